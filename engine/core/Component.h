@@ -1,0 +1,58 @@
+#pragma once
+// A part of a game object. The engine calls the lifecycle hooks in its usual order: Awake (once,
+// when the object is first active), OnEnable, then each frame's hooks of Behaviour, OnDisable,
+// OnDestroy.
+#include "engine/core/Object.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+class Component : public Object {
+ public:
+  GameObject* GetGameObject() const { return gameObject_; }
+  Transform* GetTransform() const;
+
+  // Shortcuts to the game object's lookups.
+  template <typename T> T* GetComponent() const;
+  template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <typename T> T* GetComponentInParent() const;
+  const std::string& GetName() const;
+  bool CompareTag(std::string_view tag) const;
+
+  // Whether this component takes part in the lifecycle (a Behaviour may be disabled).
+  virtual bool IsEnabledSelf() const { return true; }
+  // Enabled, awake and on an object active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+
+  // Trigger callbacks, delivered after each physics step to every component of both objects.
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  // The application lost or regained the foreground (a phone app paused); and the process ends.
+  virtual void OnApplicationPause(bool) {}
+  virtual void OnApplicationQuit() {}
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  friend class Behaviour;
+  GameObject* gameObject_ = nullptr;
+  bool awoken_ = false;
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyCalled_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// The engine's log: free text with a level, to stderr, and to any capture that is listening
+// (tests read what a component logged through a LogCapture).
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+class Log {
+ public:
+  static void Write(LogLevel level, std::string_view text);
+
+  template <typename... Args>
+  static void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+  }
+  template <typename... Args>
+  static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+  }
+  template <typename... Args>
+  static void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+  }
+  template <typename... Args>
+  static void Debug(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+  }
+
+  // Lines below this level are not printed (captures still see them). Default: Info.
+  static void SetPrintLevel(LogLevel level);
+  // Headless runs and tests keep stderr quiet unless asked.
+  static void SetPrinting(bool on);
+};
+
+// Collects every line written while it lives. Captures nest.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogLine>& Lines() const { return lines_; }
+  bool Contains(std::string_view fragment) const;
+  int Count(std::string_view fragment) const;
+  void Clear() { lines_.clear(); }
+
+ private:
+  friend class Log;
+  std::vector<LogLine> lines_;
+};
+
+}  // namespace engine
+
+// A programmer's mistake: the message says what contract was broken. Always on.
+#define ENGINE_ASSERT(condition, message)                                            \
+  do {                                                                               \
+    if (!(condition)) ::engine::AssertFailed(#condition, message, __FILE__, __LINE__); \
+  } while (false)
+
+namespace engine {
+[[noreturn]] void AssertFailed(const char* condition, std::string_view message, const char* file,
+                               int line);
+}
