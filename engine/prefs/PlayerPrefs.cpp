@@ -2,7 +2,6 @@
 
 #include <fmt/chrono.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
