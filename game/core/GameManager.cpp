@@ -1,0 +1,57 @@
+#include "game/core/GameManager.h"
+
+#include "engine/facilities/Haptics.h"
+#include "engine/facilities/SoundManager.h"
+#include "game/core/LevelLoadSystem.h"
+#include "game/core/SimpleSaveSystem.h"
+
+namespace game {
+
+void GameManager::OnEnable() {
+  LevelLoadSystem::s_LoadLevelCompleted_Event.Add(this, &GameManager::OnLevelLoadCompleted);
+}
+
+void GameManager::OnDisable() {
+  LevelLoadSystem::s_LoadLevelCompleted_Event.Remove(this, &GameManager::OnLevelLoadCompleted);
+}
+
+void GameManager::Start() {
+  ChangeGameState(GameState::Loading, 0.0f);
+  CheckSettings_Haptics();
+  CheckSettings_Music();
+}
+
+void GameManager::ChangeGameState(GameState state, float delay) {
+  StartCoroutine(WaitAndChange(state, delay));
+}
+
+engine::Routine GameManager::WaitAndChange(GameState state, float delay) {
+  co_await engine::Seconds(delay);
+  if (State == state) co_return;
+  State = state;
+  m_State = state;
+  s_OnStateChanged_event.Invoke(state);
+}
+
+void GameManager::CheckSettings_Haptics() {
+  engine::Haptics::SetEnabled(SimpleSaveSystem::Instance()->IsHapticOn());
+}
+
+void GameManager::CheckSettings_Music() {
+  const bool musicOn = SimpleSaveSystem::Instance()->IsMusicOn();
+  (void)musicOn;  // LEAD-TODO: mute VoskGameManager's music when off
+}
+
+void GameManager::CheckSettings_Sound() {
+  engine::SoundManager::SetMasterMuted(!SimpleSaveSystem::Instance()->IsSoundsOn());
+}
+
+void GameManager::OnLevelLoadCompleted() {
+  ChangeGameState(GameState::NewDayLoaded, 0.1f);
+  if (isFirstTimeLevelLoad) {
+    // LEAD-TODO: ZorvAdsManager::OnHome();
+    isFirstTimeLevelLoad = false;
+  }
+}
+
+}  // namespace game
