@@ -1,1 +1,19 @@
-int main() { return 0; }
+// bento: the desktop player of Bento Days, and its headless runner.
+#include "app/HeadlessRunner.h"
+#include "app/Options.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = app::ParseOptions(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "bento: %s\n%s", error.c_str(), app::UsageText());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(app::UsageText(), stdout);
+    return 0;
+  }
+  return app::RunHeadless(*options);
+}

@@ -1,0 +1,130 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+namespace app {
+namespace {
+
+bool ParseInt(std::string_view text, int& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+// "W x H", e.g. 540x960.
+bool ParseSize(std::string_view text, int& width, int& height) {
+  const auto x = text.find('x');
+  return x != std::string_view::npos && ParseInt(text.substr(0, x), width) &&
+         ParseInt(text.substr(x + 1), height) && width > 0 && height > 0;
+}
+
+// "X,Y@FRAME".
+bool ParseClick(std::string_view text, ScheduledClick& click) {
+  const auto comma = text.find(',');
+  const auto at = text.find('@');
+  return comma != std::string_view::npos && at != std::string_view::npos && comma < at &&
+         ParseInt(text.substr(0, comma), click.x) && ParseInt(text.substr(comma + 1, at - comma - 1), click.y) &&
+         ParseInt(text.substr(at + 1), click.frame);
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "usage: bento [options]\n"
+         "  --headless            run without a window\n"
+         "  --frames N            stop after N frames\n"
+         "  --autoplay DAYS       let the bot play DAYS whole days (headless)\n"
+         "  --seed S              seed of the game's random numbers\n"
+         "  --save-dir DIR        keep the save in DIR instead of the user's data directory\n"
+         "  --window WxH          window size (default 540x960)\n"
+         "  --fullscreen          start in fullscreen (F11 toggles)\n"
+         "  --device phone|tablet force the screen shape the game sees\n"
+         "  --screenshot FILE     write a PNG of the last frame (with --frames)\n"
+         "  --click X,Y@FRAME     click at window pixel X,Y on frame FRAME (repeatable)\n"
+         "  --dev                 development build switches\n"
+         "  --no-ads              developer option: show no ads\n"
+         "  --help                this text\n";
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&]() -> std::optional<std::string_view> {
+      if (i + 1 >= argc) {
+        error = std::string(arg) + " needs a value";
+        return std::nullopt;
+      }
+      return std::string_view(argv[++i]);
+    };
+    auto intValue = [&](int& out, int minimum) -> bool {
+      auto v = value();
+      if (!v) return false;
+      if (!ParseInt(*v, out) || out < minimum) {
+        error = std::string(arg) + " takes a whole number of at least " + std::to_string(minimum) + ", not '" +
+                std::string(*v) + "'";
+        return false;
+      }
+      return true;
+    };
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--frames") {
+      if (!intValue(options.frames, 1)) return std::nullopt;
+    } else if (arg == "--autoplay") {
+      if (!intValue(options.autoplayDays, 1)) return std::nullopt;
+    } else if (arg == "--seed") {
+      int seed = 0;
+      if (!intValue(seed, 0)) return std::nullopt;
+      options.seed = static_cast<unsigned>(seed);
+    } else if (arg == "--save-dir") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      options.saveDir = std::string(*v);
+    } else if (arg == "--window") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      if (!ParseSize(*v, options.windowWidth, options.windowHeight)) {
+        error = "--window takes WIDTHxHEIGHT, e.g. 540x960, not '" + std::string(*v) + "'";
+        return std::nullopt;
+      }
+    } else if (arg == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (arg == "--device") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      if (*v != "phone" && *v != "tablet") {
+        error = "--device takes phone or tablet, not '" + std::string(*v) + "'";
+        return std::nullopt;
+      }
+      options.device = std::string(*v);
+    } else if (arg == "--screenshot") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      options.screenshot = std::string(*v);
+    } else if (arg == "--click") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      ScheduledClick click;
+      if (!ParseClick(*v, click)) {
+        error = "--click takes X,Y@FRAME, e.g. 270,800@30, not '" + std::string(*v) + "'";
+        return std::nullopt;
+      }
+      options.clicks.push_back(click);
+    } else if (arg == "--dev") {
+      options.dev = true;
+    } else if (arg == "--no-ads") {
+      options.noAds = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else {
+      error = "unknown option '" + std::string(arg) + "'";
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+}  // namespace app

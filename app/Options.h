@@ -1,0 +1,35 @@
+#pragma once
+// The command line of `bento`.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct ScheduledClick {
+  int x = 0, y = 0;  // window pixels, origin top-left
+  int frame = 0;
+};
+
+struct Options {
+  bool headless = false;
+  int frames = 0;          // stop after this many frames (0: run until quit)
+  int autoplayDays = 0;    // the bot plays this many whole days
+  std::optional<unsigned> seed;
+  std::filesystem::path saveDir;  // empty: the user's data directory
+  bool dev = false;        // development build switches
+  bool noAds = false;      // developer option: no ads
+  int windowWidth = 540, windowHeight = 960;
+  bool fullscreen = false;
+  std::string device;      // "", "phone" or "tablet"
+  std::filesystem::path screenshot;
+  std::vector<ScheduledClick> clicks;
+  bool help = false;
+};
+
+// Parses argv; on a mistake returns nothing and fills `error` with what was wrong.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* UsageText();
+
+}  // namespace app
