@@ -1,0 +1,39 @@
+#pragma once
+// The channel's identity, remote configuration and pages.
+#include "engine/core/StaticReset.h"
+
+#include <functional>
+#include <string>
+
+namespace channel {
+
+class CoreManager {
+ public:
+  // Called with a success flag when the configuration asked for by InitGameConfig has arrived.
+  static inline std::function<void(bool)> getGameConfigCallFun;
+
+  static std::string GetChannel();
+  static std::string GetPrjid();
+  static std::string GetAppid();
+  static std::string GetLsn();
+  static std::string GetBuyUserId();
+  // "0" or "1" when the switch is known, else empty.
+  static std::string GetCustomSwitch(const std::string& key);
+
+  static void InitGameConfig(int version);
+  // Empty until a configuration has arrived, and for keys it does not hold.
+  static std::string GetConfigValue(const std::string& key);
+  // A per-channel value such as "QQ" or "Email"; empty when the channel has none.
+  static std::string getConfigVigameValue(const std::string& key);
+
+  static void OpenPrivacyPolicy();
+  static void OpenUserAgreementByWeb();
+  static void OpenFeedback();
+  // Only http and https addresses are opened.
+  static void OpenActivityWeb(const std::string& url, const std::string& title);
+
+ private:
+  static inline engine::StaticReset s_reset{[] { getGameConfigCallFun = nullptr; }};
+};
+
+}  // namespace channel
