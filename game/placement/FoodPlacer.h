@@ -74,7 +74,7 @@ class FoodPlacer : public engine::Behaviour {
   void OnInitialFoodItemPlaced(FoodItem* foodItem);
   void OnLBStackedState(LunchBoxStackedState state);
 
-  FoodItemSet* Selected_FoodItemSet() const { return Selected_FoodItemSet_; }
+  FoodItemSet* Selected_FoodItemSet() const;
   bool CanSpawn() const { return canSpawn; }
   float CurrentAudioPitch() const { return currentAudioPitch; }
   MiniLevelType CurrentLevelType() const { return currentLevelType; }

@@ -38,7 +38,7 @@ class Placement : public engine::Behaviour {
   const std::vector<engine::Ref<FoodItem>>& StackableFoodItems() const { return stackableFoodItems; }
   float CurrentStackSize() const { return currentStackSize; }
   bool CanBeStacked() const { return CanBeStacked_; }
-  FoodItem* SelectedFoodItem() const { return selectedFoodItem; }
+  FoodItem* SelectedFoodItem() const;
 
  protected:
   void OnEnable() override;

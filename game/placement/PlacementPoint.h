@@ -22,7 +22,7 @@ class PlacementPoint : public engine::Behaviour {
   void OnRemovedFoodItem(FoodItem* foodItem);
   void CheckForBlockage();
 
-  Placement* Parent() const { return Parent_; }
+  Placement* Parent() const;
   PlacementPointState State() const { return State_; }
   const std::vector<engine::Ref<FoodItem>>& BlockedFoods() const { return blockedFoods; }
 

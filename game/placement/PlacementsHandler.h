@@ -19,7 +19,7 @@ class PlacementsHandler : public engine::Behaviour {
   void SetSelectedFoodItem(FoodItem* foodItem);
 
   const std::vector<Placement*>& AllPlacements() const { return allPlacements; }
-  FoodItem* SelectedFoodItem() const { return selectedFoodItem; }
+  FoodItem* SelectedFoodItem() const;
 
  protected:
   void OnEnable() override;
