@@ -1,0 +1,239 @@
+#include "game/monetization/ZorvAdsManager.h"
+
+#include "channel/ADManager.h"
+#include "channel/CoreManager.h"
+#include "channel/TjManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/core/SimpleSaveSystem.h"
+#include "game/debug/DevOptions.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <initializer_list>
+#include <string_view>
+#include <tuple>
+
+namespace game {
+
+using channel::ADManager;
+using channel::ADResult;
+using channel::TjManager;
+using engine::Log;
+
+namespace {
+
+bool ChannelIs(std::initializer_list<std::string_view> names) {
+  const std::string current = channel::CoreManager::GetChannel();
+  return std::find(names.begin(), names.end(), current) != names.end();
+}
+
+}  // namespace
+
+// --- channel predicates ------------------------------------------------------------------------
+
+bool ZorvAdsManager::IsOppoChannel() {
+  return DevOptions::IsDevBuild() || ChannelIs({"oppo", "oppo2", "oppoml", "oppomj"});
+}
+bool ZorvAdsManager::IsOpposdChannel() { return DevOptions::IsDevBuild() || ChannelIs({"opposd"}); }
+bool ZorvAdsManager::IsVivoChannel() { return DevOptions::IsDevBuild() || ChannelIs({"vivo", "vivosd", "vivoml"}); }
+bool ZorvAdsManager::Is4399Channel() { return ChannelIs({"ad4399"}); }
+bool ZorvAdsManager::IsCommonChannel() { return ChannelIs({"common"}); }
+bool ZorvAdsManager::IsSucaiChannel() { return ChannelIs({"sucai"}); }
+bool ZorvAdsManager::IsHuaweiChannel() { return ChannelIs({"huawei"}); }
+bool ZorvAdsManager::IsMeizuChannel() { return ChannelIs({"meizu"}); }
+bool ZorvAdsManager::IsXiaoMiChannel() { return ChannelIs({"xiaomily", "xiaomi"}); }
+bool ZorvAdsManager::IsZTGChannel() {
+  return !ChannelIs({"xiaomily", "xiaomi", "meizu", "oppo", "vivo", "common", "sucai", "huawei", "ad4399"});
+}
+bool ZorvAdsManager::IsTest() {
+  if (DevOptions::IsDevBuild() || IsSucaiChannel()) return true;
+  const std::string prjid = channel::CoreManager::GetPrjid();
+  return std::find(testProjectIds.begin(), testProjectIds.end(), prjid) != testProjectIds.end();
+}
+
+bool ZorvAdsManager::AdsSkipped() { return DevOptions::NoAds || IsSucaiChannel() || IsCommonChannel(); }
+
+int ZorvAdsManager::GlobalLevel() { return engine::PlayerPrefs::GetInt(SimpleSaveSystem::s_GlobalLvlNumber_Key, 1); }
+
+// --- start-up ----------------------------------------------------------------------------------
+
+void ZorvAdsManager::Start() {
+  StartCoroutine(ShowBannerLater());
+  OnLoading();
+  StartCoroutine(RefreshADIconSwitch());
+  // The configuration values ("jg", "hbsh") can be read only once they have been fetched.
+  GetGameParamInfo();
+}
+
+engine::Routine ZorvAdsManager::ShowBannerLater() {
+  co_await engine::Seconds(2.0f);
+  showBanner();
+}
+
+engine::Routine ZorvAdsManager::RefreshADIconSwitch() {
+  co_await engine::NextFrame();
+  if (DevOptions::IsDevBuild()) {
+    showADIcon = false;
+  } else {
+    while (CurRequsetTimes <= RequestTimes) {
+      ++CurRequsetTimes;
+      const std::string value = channel::CoreManager::GetCustomSwitch("vlogo");
+      if (value == "0" || value == "1") {
+        showADIcon = value == "1";
+        break;
+      }
+      Log::Info("视频图标 获取失败{}", CurRequsetTimes);
+      co_await engine::RealSeconds(3.0f);
+    }
+  }
+  Log::Info("视频图标开关:{}", showADIcon);
+  OnGetADIconSwitch.Invoke();
+}
+
+// --- ads ---------------------------------------------------------------------------------------
+
+bool ZorvAdsManager::isRewardedAvailable(const std::string& place) {
+  bool ready = true;
+  if (!AdsSkipped()) ready = DevOptions::IsDevBuild() ? isInternetReady : ADManager::IsAdReady(place);
+  Log::Info("广告是否准备好：{},{}", place, ready);
+  return ready;
+}
+
+bool ZorvAdsManager::isRewardedAvailableImmediately_event(const std::string& place) {
+  const bool ready = isRewardedAvailable(place);
+  if (ready && !AdsSkipped()) OnShowRewardedVideoBtn(place);
+  return ready;
+}
+
+void ZorvAdsManager::showRewarded(const std::string& place, std::function<void(bool, bool)> onCloseCallback) {
+  if (AdsSkipped()) {
+    if (onCloseCallback) onCloseCallback(true, false);
+    return;
+  }
+  if (!isRewardedAvailable(place)) {
+    Log::Info("准备打开视频 视频没有准备好{}", place);
+    if (onCloseCallback) onCloseCallback(false, false);
+    return;
+  }
+  Log::Info("准备打开视频{}", place);
+  ADManager::OpenAd(place, [onCloseCallback](ADResult result, const channel::ADInfo& info) {
+    const bool playAgain = info.GetIsPlayAgain();
+    Log::Info("打开视频{},二次广告：{}", result == ADResult::Success ? "成功" : "失败", playAgain);
+    if (onCloseCallback) onCloseCallback(result == ADResult::Success, playAgain);
+  });
+}
+
+bool ZorvAdsManager::showInterstitial(const std::string& place, std::function<void(bool)> onCloseCallback) {
+  if (!canShowInterstitial) return false;
+  bool outcome = true;
+  if (!AdsSkipped()) {
+    if (ADManager::IsAdBeOpenInLevel(place, GlobalLevel())) {
+      Log::Info("准备打开插屏{}", place);
+      ADManager::OpenAd(place, [place, onCloseCallback](ADResult result, const channel::ADInfo&) {
+        Log::Info("打开插屏{},result:{}", place, channel::ToString(result));
+        if (onCloseCallback) onCloseCallback(result == ADResult::Success);
+      });
+      return true;
+    }
+    outcome = false;
+  }
+  if (onCloseCallback) onCloseCallback(outcome);
+  return false;
+}
+
+void ZorvAdsManager::SetInterstitialTime() {
+  ZorvAdsManager* self = Instance();
+  self->StartCoroutine(self->PauseInterstitials());
+}
+
+engine::Routine ZorvAdsManager::PauseInterstitials() {
+  canShowInterstitial = false;
+  co_await engine::RealSeconds(kInterstitialPause);
+  canShowInterstitial = true;
+}
+
+void ZorvAdsManager::showBanner() {
+  if (!DevOptions::NoAds) ADManager::OpenAd(banner);
+}
+
+void ZorvAdsManager::hideBanner() { ADManager::CloseAd(banner); }
+
+void ZorvAdsManager::GetGameParamInfo() {
+  channel::CoreManager::getGameConfigCallFun = [](bool result) {
+    Log::Info("GetGameParamInfo,result: {},jg:{}", result, channel::CoreManager::GetConfigValue("jg"));
+  };
+  channel::CoreManager::InitGameConfig(1);
+}
+
+namespace {
+
+using Date = std::tuple<int, int, int>;
+
+// The date part of a stored "yyyy-MM-dd[ HH:mm:ss.fff]"; the far past when it cannot be read.
+Date StoredDate(const std::string& text) {
+  int year = 0, month = 0, day = 0;
+  char tail = 0;
+  const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail);
+  const bool wellFormed = (read == 3 || (read == 4 && tail == ' ')) && year >= 1 && month >= 1 &&
+                          month <= 12 && day >= 1 && day <= 31;
+  return wellFormed ? Date{year, month, day} : Date{1, 1, 1};
+}
+
+}  // namespace
+
+void ZorvAdsManager::InitData(std::chrono::system_clock::time_point now) {
+  TimeEnterGameToday = now;
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const Date today{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  const Date last = StoredDate(engine::PlayerPrefs::GetString(s_LastTimeEnterGameToday_Key, "0001-01-01"));
+  IsFirstTimeEnterGameToday = today > last;
+  const auto [year, month, day] = today;
+  engine::PlayerPrefs::SetString(s_LastTimeEnterGameToday_Key, fmt::format("{:04}-{:02}-{:02}", year, month, day));
+  engine::PlayerPrefs::Save();
+}
+
+// --- statistics --------------------------------------------------------------------------------
+
+void ZorvAdsManager::OnLoading() {
+  Log::Info("--OnLoading ");
+  TjManager::TJCustomEvent("app_loading_show");
+}
+
+void ZorvAdsManager::OnHome() {
+  Log::Info("--OnHome ");
+  TjManager::TJCustomEvent("app_home_show");
+}
+
+void ZorvAdsManager::OnLevelStart(int level) {
+  Log::Info("--OnLevelStart level:{}", level);
+  TjManager::StartLevel(std::to_string(level));
+}
+
+void ZorvAdsManager::OnLevelWin(int level) {
+  Log::Info("--OnLevelWin level:{}", level);
+  TjManager::FinishLevel(std::to_string(level), "0");
+}
+
+void ZorvAdsManager::OnSelf_inGame(int level, int complete) {
+  Log::Info("--self_inGame level:{}, complete:{}", level, complete);
+  TjManager::TJCustomEvent("self_inGame", {{"level", std::to_string(level)}, {"complete", std::to_string(complete)}});
+}
+
+void ZorvAdsManager::OnSelf_sign(int day, int way) {
+  Log::Info("--self_daily day:{}, way:{}", day, way);
+  TjManager::TJCustomEvent("self_daily", {{"days", std::to_string(day)}, {"claim_way", std::to_string(way)}});
+}
+
+void ZorvAdsManager::OnSelf_fixture(const std::string& key, int level) {
+  Log::Info("--self_fixture {},level:{}", key, level);
+  TjManager::TJCustomEvent("self_fixture", {{key, std::to_string(level)}});
+}
+
+void ZorvAdsManager::OnShowRewardedVideoBtn(const std::string& tag) {
+  TjManager::TJCustomEvent("ad_video_ready", {{"ad_pos", tag}});
+}
+
+}  // namespace game
