@@ -1,0 +1,104 @@
+#include "engine/audio/SynthClips.h"
+#include "engine/audio/ToneGenerator.h"
+#include "engine/resources/Resources.h"
+#include "engine/log/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+float Peak(const AudioClip& clip) {
+  float peak = 0.0f;
+  for (float s : clip.Samples()) peak = std::max(peak, std::fabs(s));
+  return peak;
+}
+
+int ZeroCrossings(const AudioClip& clip) {
+  int crossings = 0;
+  const auto& s = clip.Samples();
+  for (std::size_t i = 1; i < s.size(); ++i) crossings += (s[i - 1] < 0.0f) != (s[i] < 0.0f);
+  return crossings;
+}
+
+TEST(SynthClips, EveryBuiltInSoundLoadsByNameAudibleWithoutClippingOrClicks) {
+  ASSERT_EQ(SynthClips::Names().size(), 7u);
+  for (const std::string& name : SynthClips::Names()) {
+    SCOPED_TRACE(name);
+    const auto clip = Resources::Load<AudioClip>(name);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->GetName(), name);
+    EXPECT_GT(clip->GetLength(), 0.02f);
+    EXPECT_LT(clip->GetLength(), name == "music_loop" ? 12.0f : 1.5f);
+    EXPECT_GT(Peak(*clip), 0.05f) << "audible";
+    EXPECT_LE(Peak(*clip), 0.9f + 1e-6f) << "headroom left for the mix";
+    const auto& s = clip->Samples();
+    if (name == "music_loop") {
+      EXPECT_LT(std::fabs(s.front() - s.back()), 0.05f) << "the loop has no seam";
+    } else {
+      EXPECT_LT(std::fabs(s.back()), 0.01f) << "ends without a click";
+    }
+    EXPECT_EQ(Resources::Load<AudioClip>(name), clip) << "synthesised once, then cached";
+  }
+}
+
+TEST(SynthClips, AClipTheGameRegisteredUnderABuiltInNameIsKept) {
+  const auto synthesised = Resources::Load<AudioClip>("chime");
+  auto own = std::make_shared<AudioClip>("chime", 8000, std::vector<float>(800, 0.1f));
+  Resources::Register<AudioClip>("chime", own);
+  SynthClips::Register();
+  EXPECT_EQ(Resources::Load<AudioClip>("chime"), own);
+  Resources::Register<AudioClip>("chime", synthesised);  // the registry lives for the process
+}
+
+TEST(ToneGenerator, RendersTheRequestedPitchSweepAndLength) {
+  ToneGenerator steady(8000);
+  steady.Add({.duration = 1.0f, .frequency = 440.0f});
+  const auto a4 = steady.Render("a4");
+  EXPECT_FLOAT_EQ(a4->GetLength(), 1.0f);
+  EXPECT_NEAR(ZeroCrossings(*a4), 880, 4);
+
+  ToneGenerator sweep(8000);
+  sweep.Add({.duration = 1.0f, .frequency = 200.0f, .endFrequency = 800.0f});
+  const auto rising = sweep.Render("rising", 2.0f);
+  EXPECT_FLOAT_EQ(rising->GetLength(), 2.0f);
+  // An exponential sweep from 200 to 800 Hz averages 600 / ln 4 ≈ 433 cycles in its second.
+  EXPECT_NEAR(ZeroCrossings(*rising), 2 * 433, 10);
+}
+
+TEST(ToneGenerator, WrappedTailsContinueAtTheStartAndBadTonesAreSkipped) {
+  ToneGenerator synth(8000);
+  synth.Add({.start = 0.9f, .duration = 0.5f, .frequency = 300.0f, .volume = 0.5f});
+  {
+    LogCapture log;
+    synth.Add({.duration = -1.0f});
+    synth.Add({.duration = 0.5f, .frequency = 0.0f});
+    EXPECT_EQ(log.Count("skipped"), 2);
+  }
+  const auto wrapped = synth.Render("wrapped", 1.0f, true);
+  const auto cut = synth.Render("cut", 1.0f, false);
+  EXPECT_GT(Peak(*wrapped), 0.3f);
+  float startOfCut = 0.0f;
+  for (int i = 0; i < 3000; ++i) startOfCut = std::max(startOfCut, std::fabs(cut->Samples()[i]));
+  EXPECT_EQ(startOfCut, 0.0f);
+  float startOfWrapped = 0.0f;
+  for (int i = 0; i < 3000; ++i) startOfWrapped = std::max(startOfWrapped, std::fabs(wrapped->Samples()[i]));
+  EXPECT_GT(startOfWrapped, 0.1f);
+}
+
+TEST(AudioClip, Pcm16IsScaledAndBadSamplesAreTamed) {
+  const auto clip = AudioClip::FromPcm16("pcm", 4, {0, 16384, -32768, 32767});
+  EXPECT_FLOAT_EQ(clip->GetLength(), 1.0f);
+  EXPECT_FLOAT_EQ(clip->Samples()[1], 0.5f);
+  EXPECT_FLOAT_EQ(clip->Samples()[2], -1.0f);
+  EXPECT_FLOAT_EQ(clip->SampleAt(0.125), 0.25f) << "halfway between the first two samples";
+  AudioClip odd("odd", 2, {NAN, 3.0f});
+  EXPECT_EQ(odd.Samples()[0], 0.0f);
+  EXPECT_EQ(odd.Samples()[1], 1.0f);
+}
+
+}  // namespace
