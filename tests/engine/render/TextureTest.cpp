@@ -1,0 +1,74 @@
+#include "engine/log/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+namespace {
+
+using engine::Color;
+using engine::Texture;
+
+TEST(Texture, PixelsEditAndApplyBumpsTheVersion) {
+  Texture texture(4, 2, Color::Hex(0x102030));
+  EXPECT_EQ(texture.Pixels().size(), 4u * 2 * 4);
+  EXPECT_EQ(texture.GetPixel(3, 1), Color::Hex(0x102030));
+  const auto before = texture.Version();
+
+  texture.SetPixel(1, 0, Color(1, 0, 0, 0.5f));
+  texture.SetPixel(-1, 0, Color::Black());  // off the image: ignored
+  texture.SetPixel(4, 0, Color::Black());
+  EXPECT_EQ(texture.Version(), before);
+  texture.Apply();
+  EXPECT_GT(texture.Version(), before);
+  EXPECT_NEAR(texture.GetPixel(1, 0).a, 0.5f, 1.0f / 255);
+  EXPECT_EQ(texture.GetPixel(9, 9), texture.GetPixel(3, 1));  // reads clamp to the edge
+  EXPECT_EQ(texture.GetPixel(0, 0), Color::Hex(0x102030));
+
+  texture.Fill(Color::White());
+  EXPECT_EQ(texture.GetPixel(1, 0), Color::White());
+}
+
+TEST(Texture, DecodesPngsBottomRowFirst) {
+  // A 1x2 PNG: red on top, blue below, as files store images.
+  const unsigned char rgba[] = {255, 0, 0, 255, 0, 0, 255, 255};
+  std::vector<std::uint8_t> bytes;
+  const auto append = [](void* out, void* data, int size) {
+    auto* begin = static_cast<std::uint8_t*>(data);
+    static_cast<std::vector<std::uint8_t>*>(out)->insert(static_cast<std::vector<std::uint8_t>*>(out)->end(),
+                                                         begin, begin + size);
+  };
+  ASSERT_NE(stbi_write_png_to_func(append, &bytes, 1, 2, 4, rgba, 4), 0);
+
+  const auto texture = Texture::LoadFromMemory(bytes);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->GetWidth(), 1);
+  EXPECT_EQ(texture->GetHeight(), 2);
+  EXPECT_EQ(texture->GetPixel(0, 0), Color(0, 0, 1, 1));
+  EXPECT_EQ(texture->GetPixel(0, 1), Color(1, 0, 0, 1));
+}
+
+TEST(Texture, UnreadableFilesGiveNullWithAReason) {
+  engine::LogCapture log;
+  EXPECT_EQ(Texture::Load("/nonexistent/lid.png"), nullptr);
+  EXPECT_TRUE(log.Contains("/nonexistent/lid.png"));
+  EXPECT_EQ(Texture::LoadFromMemory({'n', 'o', 't', ' ', 'p', 'n', 'g'}, "sticker"), nullptr);
+  EXPECT_TRUE(log.Contains("sticker"));
+  EXPECT_EQ(Texture::LoadFromMemory({}), nullptr);
+}
+
+TEST(Sprite, RectIsClippedToItsTextureAndGivesUvs) {
+  auto atlas = std::make_shared<Texture>(200, 100);
+  const auto icon = engine::Sprite::Create(atlas, {100, 50, 50, 50}, {0.5f, 0});
+  EXPECT_EQ(icon->UVRect(), (engine::Rect{0.5f, 0.5f, 0.25f, 0.5f}));
+  EXPECT_EQ(icon->WorldSize(), engine::Vector2(0.5f, 0.5f));
+
+  engine::LogCapture log;
+  const auto clipped = engine::Sprite::Create(atlas, {150, 80, 100, 100});
+  EXPECT_EQ(clipped->GetRect(), (engine::Rect{150, 80, 50, 20}));
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(engine::Sprite::Create(nullptr)->UVRect(), engine::Rect{});
+}
+
+}  // namespace
