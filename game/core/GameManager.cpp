@@ -4,6 +4,8 @@
 #include "engine/facilities/SoundManager.h"
 #include "game/core/LevelLoadSystem.h"
 #include "game/core/SimpleSaveSystem.h"
+#include "game/monetization/VoskGameManager.h"
+#include "game/monetization/ZorvAdsManager.h"
 
 namespace game {
 
@@ -39,7 +41,7 @@ void GameManager::CheckSettings_Haptics() {
 
 void GameManager::CheckSettings_Music() {
   const bool musicOn = SimpleSaveSystem::Instance()->IsMusicOn();
-  (void)musicOn;  // LEAD-TODO: mute VoskGameManager's music when off
+  if (VoskGameManager* vosk = VoskGameManager::instance.Get()) vosk->SetMusicMuted(!musicOn);
 }
 
 void GameManager::CheckSettings_Sound() {
@@ -49,7 +51,7 @@ void GameManager::CheckSettings_Sound() {
 void GameManager::OnLevelLoadCompleted() {
   ChangeGameState(GameState::NewDayLoaded, 0.1f);
   if (isFirstTimeLevelLoad) {
-    // LEAD-TODO: ZorvAdsManager::OnHome();
+    ZorvAdsManager::OnHome();
     isFirstTimeLevelLoad = false;
   }
 }
