@@ -9,7 +9,6 @@ namespace game {
 
 namespace {
 void SetHalt(GameHaltState state) { GameManager::Instance()->ChangeHaltState(state); }
-bool Released() { return GameManager::Instance()->HaltState == GameHaltState::UnHaltTheGame; }
 }  // namespace
 
 engine::Routine AdPlaySequenceSystem::AdSequenceInter_ActionCompleted(std::string location,
@@ -36,8 +35,14 @@ engine::Routine AdPlaySequenceSystem::InterstitialSequence(std::optional<float> 
                                                            std::function<void()> completed) {
   SetHalt(GameHaltState::HaltTheGame);
   if (delay) co_await engine::Seconds(*delay);
-  LumoManager::Instance()->ShowInterstitialAd(location, [] { SetHalt(GameHaltState::UnHaltTheGame); });
-  co_await engine::Until(Released);
+  // Each sequence waits for its own answer rather than for the shared flag: the first sequence
+  // to see the release resets the flag, and a second one waiting for the flag would never go on.
+  auto answered = std::make_shared<bool>(false);
+  LumoManager::Instance()->ShowInterstitialAd(location, [answered] {
+    *answered = true;
+    SetHalt(GameHaltState::UnHaltTheGame);
+  });
+  co_await engine::Until([answered] { return *answered; });
   SetHalt(GameHaltState::none);
   co_await engine::Seconds(kPauseAfterInterstitial);
   if (completed) completed();
@@ -48,8 +53,8 @@ engine::Routine AdPlaySequenceSystem::RewardedSequence(std::optional<float> dela
   CanReward = false;
   SetHalt(GameHaltState::HaltTheGame);
   if (delay) co_await engine::Seconds(*delay);
-  // The routine waits for its own video's answer, not only for the shared halt flag: a break
-  // point released meanwhile must not end it before the reward is known.
+  // Waiting for its own answer also keeps a break point released meanwhile from ending this
+  // wait before the reward is known.
   auto answered = std::make_shared<bool>(false);
   LumoManager::Instance()->ShowRewardingAd(location, [self = engine::Ref<AdPlaySequenceSystem>(this),
                                                       answered](bool shouldReward) {
