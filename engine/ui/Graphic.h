@@ -1,0 +1,38 @@
+#pragma once
+// Something drawn on a canvas: a colour, and whether it catches touches (raycastTarget). A
+// graphic that catches a touch also stops it from reaching anything behind it, even when fully
+// transparent. Image and Text say how they are drawn.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class RectTransform;
+class Selectable;
+struct UiDrawItem;
+struct UiFrame;
+
+class Graphic : public Behaviour {
+ public:
+  Color GetColor() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+  bool GetRaycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+  RectTransform* GetRectTransform() const;
+
+  // The colour multiplied by the tint of the Selectable that uses this graphic, if any.
+  Color GetTintedColor() const;
+  void SetTintSource(Selectable* selectable);
+  const Selectable* GetTintSource() const;
+
+  // Fills in what is particular to this kind of graphic (the rect and colour are set already).
+  virtual void Describe(UiDrawItem& item, const UiFrame& frame) const = 0;
+
+ private:
+  Color color_ = Color::White();
+  bool raycastTarget_ = true;
+  Ref<Selectable> tintSource_;
+};
+
+}  // namespace engine
