@@ -34,9 +34,10 @@ void AudioSystem::Render() {
 
 std::uint64_t AudioSystem::PlayClip(std::shared_ptr<const AudioClip> clip, float volume, float pitch,
                                     std::string group) {
-  if (!clip || clip->GetLength() <= 0.0f) return 0;
-  LoneClip lone{{NextVoiceId(), std::move(clip), 0.0, std::clamp(volume, 0.0f, 1.0f), false},
-                std::max(pitch, 0.0f), std::move(group)};
+  // At pitch 0 a clip would never end.
+  if (!clip || clip->GetLength() <= 0.0f || !(pitch > 0.0f)) return 0;
+  LoneClip lone{{NextVoiceId(), std::move(clip), 0.0, std::clamp(volume, 0.0f, 1.0f), false}, pitch,
+                std::move(group)};
   clips_.push_back(std::move(lone));
   return clips_.back().playback.id;
 }

@@ -28,7 +28,7 @@ class AudioSystem : public WorldSystem {
   AudioDevice* GetDevice() const { return device_.get(); }
 
   // A clip played on its own, not tied to an object (feedback sounds): its id, or 0 when there
-  // is nothing to play.
+  // is nothing to play (no clip, an empty one, or a pitch that is not positive).
   std::uint64_t PlayClip(std::shared_ptr<const AudioClip> clip, float volume, float pitch,
                          std::string group = {});
   bool IsClipPlaying(std::uint64_t id) const;
