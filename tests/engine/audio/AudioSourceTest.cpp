@@ -212,6 +212,7 @@ TEST_F(AudioSourcePlayback, ClipsPlayedAloneEndAfterTheirLengthAtTheirPitch) {
   world().StepSeconds(0.1);
   EXPECT_FALSE(system.IsClipPlaying(id));
   EXPECT_EQ(system.PlayClip(nullptr, 1.0f, 1.0f), 0u);
+  EXPECT_EQ(system.PlayClip(ClipOfLength(1.0f), 1.0f, 0.0f), 0u) << "at pitch 0 it would never end";
 }
 
 class RecordingDevice : public AudioDevice {
