@@ -15,11 +15,17 @@ struct Span {
   Vector2 now{0.0f}, before{0.0f};
 };
 
+// The first two fingers still down; one lifted this frame no longer counts.
 bool TwoFingerSpan(Span& span) {
-  if (Input::TouchCount() < 2) return false;
-  const Touch& a = Input::GetTouch(0);
-  const Touch& b = Input::GetTouch(1);
-  if (a.phase == TouchPhase::Ended || b.phase == TouchPhase::Ended) return false;
+  const Touch* down[2] = {nullptr, nullptr};
+  int found = 0;
+  for (int i = 0; i < Input::TouchCount() && found < 2; ++i) {
+    const Touch& touch = Input::GetTouch(i);
+    if (touch.phase != TouchPhase::Ended) down[found++] = &touch;
+  }
+  if (found < 2) return false;
+  const Touch& a = *down[0];
+  const Touch& b = *down[1];
   span.now = b.position - a.position;
   span.before = (b.position - b.deltaPosition) - (a.position - a.deltaPosition);
   return glm::length(span.now) >= kMinimumSpan && glm::length(span.before) >= kMinimumSpan;

@@ -17,7 +17,7 @@ namespace engine {
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-class Canvas : public Behaviour {
+class Canvas final : public Behaviour {
  public:
   int GetSortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }

@@ -8,16 +8,17 @@
 
 namespace engine {
 
+class CanvasGroup;
 class GameObject;
 
 struct CanvasGroupEffect {
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;
-  void Apply(const GameObject* object);  // folds in the groups on this one object
+  void Apply(const CanvasGroup& group);  // nothing when the group is disabled
 };
 
-class CanvasGroup : public Behaviour {
+class CanvasGroup final : public Behaviour {
  public:
   float GetAlpha() const { return alpha_; }
   void SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }

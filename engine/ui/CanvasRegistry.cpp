@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace engine {
 
@@ -34,23 +35,36 @@ void CanvasRegistry::CollectElements(std::vector<UiElement>& out) const {
     if (const Transform* parent = root->GetTransform()->GetParent()) {
       above = CanvasGroup::EffectAt(parent->GetGameObject());
     }
-    Visit(root, canvas->RootFrame(), above, canvas, out);
+    Visit(root, canvas->RootFrame(), true, above, canvas, out);
   }
 }
 
-void CanvasRegistry::Visit(GameObject* object, const UiFrame& frame, CanvasGroupEffect groups,
-                           Canvas* canvas, std::vector<UiElement>& out) const {
-  groups.Apply(object);
-  for (Graphic* graphic : object->GetComponents<Graphic>()) {
-    if (!graphic->IsActiveAndEnabled()) continue;
-    out.push_back({graphic, canvas, frame, frame.ScreenRect(), groups});
+void CanvasRegistry::Visit(GameObject* object, const UiFrame& parentFrame, bool isRoot,
+                           CanvasGroupEffect groups, Canvas* canvas,
+                           std::vector<UiElement>& out) const {
+  // Exact type checks first: this walk runs every frame over every UI object.
+  const RectTransform* rect = nullptr;
+  for (const auto& component : object->Components()) {
+    if (component->IsDestroyed()) continue;
+    const std::type_info& type = typeid(*component);
+    if (type == typeid(RectTransform)) {
+      rect = static_cast<const RectTransform*>(component.get());
+    } else if (type == typeid(Canvas)) {
+      if (!isRoot && !static_cast<const Canvas*>(component.get())->IsEnabled()) return;
+    } else if (type == typeid(CanvasGroup)) {
+      groups.Apply(*static_cast<const CanvasGroup*>(component.get()));
+    }
+  }
+  const UiFrame frame = isRoot || !rect ? parentFrame : rect->Place(parentFrame);
+  for (const auto& component : object->Components()) {
+    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    if (graphic && graphic->IsActiveAndEnabled()) {
+      out.push_back({graphic, canvas, frame, frame.ScreenRect(), groups});
+    }
   }
   for (Transform* child : object->GetTransform()->Children()) {
     GameObject* next = child->GetGameObject();
-    if (!next->ActiveInHierarchy() || next->IsDestroyed()) continue;
-    if (const Canvas* nested = next->GetComponent<Canvas>(); nested && !nested->IsEnabled()) continue;
-    const RectTransform* rect = next->GetComponent<RectTransform>();
-    Visit(next, rect ? rect->Place(frame) : frame, groups, canvas, out);
+    if (next->ActiveInHierarchy() && !next->IsDestroyed()) Visit(next, frame, false, groups, canvas, out);
   }
 }
 

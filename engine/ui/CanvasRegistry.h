@@ -35,8 +35,8 @@ class CanvasRegistry : public WorldSystem {
   void CollectElements(std::vector<UiElement>& out) const;
 
  private:
-  void Visit(GameObject* object, const UiFrame& frame, CanvasGroupEffect groups, Canvas* canvas,
-             std::vector<UiElement>& out) const;
+  void Visit(GameObject* object, const UiFrame& parentFrame, bool isRoot, CanvasGroupEffect groups,
+             Canvas* canvas, std::vector<UiElement>& out) const;
 
   std::vector<Canvas*> canvases_;
   std::uint64_t sequence_ = 0;

@@ -10,6 +10,7 @@ namespace engine {
 
 class RectTransform;
 class Selectable;
+struct CanvasGroupEffect;
 struct UiDrawItem;
 struct UiFrame;
 
@@ -23,6 +24,8 @@ class Graphic : public Behaviour {
 
   // The colour multiplied by the tint of the Selectable that uses this graphic, if any.
   Color GetTintedColor() const;
+  // The same, given what the canvas groups above the Selectable add up to.
+  Color GetTintedColor(const CanvasGroupEffect& groups) const;
   void SetTintSource(Selectable* selectable);
   const Selectable* GetTintSource() const;
 

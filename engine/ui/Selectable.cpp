@@ -22,7 +22,11 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
 }
 
 Color Selectable::CurrentTint() const {
-  if (!IsInteractable()) return disabledColor_;
+  return TintFor(CanvasGroup::EffectAt(GetGameObject()).interactable);
+}
+
+Color Selectable::TintFor(bool groupsInteractable) const {
+  if (!interactable_ || !groupsInteractable) return disabledColor_;
   return pressed_ ? pressedColor_ : normalColor_;
 }
 

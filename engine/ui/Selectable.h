@@ -27,8 +27,10 @@ class Selectable : public Behaviour, public PointerHandler {
   void SetPressedColor(Color color) { pressedColor_ = color; }
   Color GetDisabledColor() const { return disabledColor_; }
   void SetDisabledColor(Color color) { disabledColor_ = color; }
-  // The tint for the current look.
+  // The tint for the current look; a caller that knows whether the canvas groups above allow
+  // interaction can say so and save the walk up the tree.
   Color CurrentTint() const;
+  Color TintFor(bool groupsInteractable) const;
 
   void OnPointerDown(const PointerEventData& data) override;
   void OnPointerUp(const PointerEventData& data) override;

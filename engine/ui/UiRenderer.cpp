@@ -12,7 +12,7 @@ void UiRenderer::Collect(std::vector<UiDrawItem>& items) {
   std::vector<UiElement> elements;
   World::Current().GetSystem<CanvasRegistry>().CollectElements(elements);
   for (const UiElement& element : elements) {
-    Color color = element.graphic->GetTintedColor();
+    Color color = element.graphic->GetTintedColor(element.groups);
     color.a *= element.groups.alpha;
     if (color.a <= 0.0f) continue;
 
@@ -29,7 +29,8 @@ void UiRenderer::Collect(std::vector<UiDrawItem>& items) {
     item.flipY = element.frame.scale.y < 0;
     if (item.flipX) item.pivot.x = 1.0f - item.pivot.x;
     if (item.flipY) item.pivot.y = 1.0f - item.pivot.y;
-    item.rotation = item.object->GetTransform()->GetLocalEulerAngles().z;
+    const Quaternion turn = item.object->GetTransform()->GetLocalRotation();
+    item.rotation = turn.x == 0 && turn.y == 0 && turn.z == 0 ? 0.0f : EulerAngles(turn).z;
     element.graphic->Describe(item, element.frame);
     item.outlineColor.a *= element.groups.alpha;
     item.shadowColor.a *= element.groups.alpha;
