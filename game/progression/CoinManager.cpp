@@ -1,15 +1,68 @@
 #include "game/progression/CoinManager.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/LevelLoadSystem.h"
+#include "game/core/MiniLevel.h"
+#include "game/core/SimpleSaveSystem.h"
 
 namespace game {
 
 void CoinManager::OnEnable() {
   LevelLoadSystem::s_LoadLevelCompleted_Event.Add(this, &CoinManager::ResetCoins);
+  MiniLevel::s_OnStateChanged_event.Add(this, &CoinManager::OnMiniLvlStateChanged);
 }
 
 void CoinManager::OnDisable() {
   LevelLoadSystem::s_LoadLevelCompleted_Event.Remove(this, &CoinManager::ResetCoins);
+  MiniLevel::s_OnStateChanged_event.Remove(this, &CoinManager::OnMiniLvlStateChanged);
+}
+
+void CoinManager::ShowCurrentCoinsUI_Animate(float startDelay) { StartCoroutine(CollectCoinsAnimate_Enable(startDelay)); }
+
+void CoinManager::SetOverlayActive(bool active) {
+  if (Canvas) Canvas->GetGameObject()->SetActive(active);
+}
+
+void CoinManager::CollectCoinsAnimate_RePos() {
+  if (!collectiongCoinRePos_Image) return;
+  const engine::Vector3 start = collectiongCoinRePos_Image->GetTransform()->GetPosition();
+  for (const engine::Ref<engine::Image>& coin : collectingCoins_Images) {
+    if (coin) coin->GetTransform()->SetPosition(start);
+  }
+}
+
+engine::Routine CoinManager::CollectCoinsAnimate_Enable(float delay) {
+  co_await engine::Seconds(delay);
+  state_ = CoinManagerState::CoinsAdding;
+  s_CoinManagerState_event.Invoke(state_);
+  SetOverlayActive(true);
+  if (rewardedCoins_Text) rewardedCoins_Text->SetText(std::to_string(currentCoins));
+  const engine::Vector3 start = collectiongCoinRePos_Image ? collectiongCoinRePos_Image->GetTransform()->GetPosition()
+                                                           : engine::Vector3(0.0f);
+  for (const engine::Ref<engine::Image>& coin : collectingCoins_Images) {
+    if (!coin) continue;
+    if (collectiongCoinRePos_Image) coin->GetTransform()->SetPosition(start);
+    // Each coin plays its own fly-in when it becomes active.
+    coin->GetGameObject()->SetActive(true);
+  }
+  SimpleSaveSystem::Instance()->SaveCoins();
+  StartCoroutine(DelayCoinAnimDoneEvent());
+}
+
+engine::Routine CoinManager::DelayCoinAnimDoneEvent() {
+  co_await engine::Seconds(kCoinsAnimDoneDelay);
+  s_CoinsAnimDone_event.Invoke();
+  state_ = CoinManagerState::Done;
+  SetOverlayActive(false);
+}
+
+void CoinManager::OnMiniLvlStateChanged(MiniLevelState state, MiniLevelType) {
+  if (state != MiniLevelState::WaitingForInput) return;
+  ResetCoins();
+  CollectCoinsAnimate_RePos();
+  state_ = CoinManagerState::none;
 }
 
 }  // namespace game

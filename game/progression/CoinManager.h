@@ -1,8 +1,17 @@
 #pragma once
 // Holds the coins earned by the mini level in progress (the pending payout) until its collect
-// animation banks them into the saved balance.
+// animation banks them into the saved balance, and plays that animation on the coin overlay.
 #include "game/core/GenericSingleton.h"
+#include "game/core/MiniLevelState.h"
 #include "game/progression/CoinManagerState.h"
+
+#include <vector>
+
+namespace engine {
+class Canvas;
+class Image;
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -10,6 +19,15 @@ class CoinManager : public GenericSingleton<CoinManager> {
  public:
   static inline engine::Event<CoinManagerState> s_CoinManagerState_event;
   static inline engine::Event<> s_CoinsAnimDone_event;
+
+  // The counter catches up this long after the payout was banked.
+  static constexpr float kCoinsAnimDoneDelay = 1.75f;
+
+  // Scene data: the coin overlay.
+  std::vector<engine::Ref<engine::Image>> collectingCoins_Images;
+  engine::Ref<engine::Image> collectiongCoinRePos_Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Text> rewardedCoins_Text;
 
   int CurrentCoins() const { return currentCoins; }
   CoinManagerState State() const { return state_; }
@@ -20,6 +38,12 @@ class CoinManager : public GenericSingleton<CoinManager> {
   int GetCoins() const { return currentCoins; }
   void ResetCoins() { SetCurrentCoins(0); }
 
+  // Shows the overlay after `startDelay` and banks the pending payout. Start it once per mini
+  // level and wait for Done: each call banks the then pending payout again.
+  void ShowCurrentCoinsUI_Animate(float startDelay);
+  void CollectCoinsAnimate_RePos();
+  void OnMiniLvlStateChanged(MiniLevelState state, MiniLevelType type);
+
   int currentCoins = 0;  // always equal to CurrentCoins()
 
  protected:
@@ -28,6 +52,9 @@ class CoinManager : public GenericSingleton<CoinManager> {
 
  private:
   void SetCurrentCoins(int coins) { currentCoins = coins; }
+  void SetOverlayActive(bool active);
+  engine::Routine CollectCoinsAnimate_Enable(float delay);
+  engine::Routine DelayCoinAnimDoneEvent();
 
   CoinManagerState state_ = CoinManagerState::none;
 };

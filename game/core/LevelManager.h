@@ -1,0 +1,62 @@
+#pragma once
+// Walks the day's mini levels in one long routine: shows each level's box, waits for the player
+// to open and finish it, paces interstitials, pays the box's coins, shows the coin counter and the
+// unlock pop-ups, saves the position and goes on, skipping an optional level nobody unlocked.
+// After the last level it completes the day.
+#include "engine/core/Engine.h"
+#include "game/core/GameState.h"
+#include "game/core/MiniLevel.h"
+#include "game/lunchbox/LunchBoxType.h"
+#include "game/monetization/LumoAnalyticsService.h"
+
+#include <vector>
+
+namespace game {
+
+class LevelManager : public engine::Behaviour {
+ public:
+  static inline engine::Event<int> s_CurrentMiniLvlNum_event;
+  static inline engine::Event<int> s_NarrativeProgressBarNum_event;
+  static inline engine::Event<> s_NewLevelStart_event;
+  static inline engine::Event<LunchBoxType> s_CurrentLunchBoxType_event;
+
+  // The reward is drawn from [coinReward_min, coinReward_Max): 75 to 100 coins.
+  static constexpr int coinReward_min = 75;
+  static constexpr int coinReward_Max = 101;
+  static constexpr int kLastSavedProgressBarSlot = 5;
+  static constexpr const char* kBoxFinishedPlacement = "boxFinished";
+  static constexpr const char* kNextBoxTransitionPlacement = "nextBoxTransition";
+
+  // Scene data: the day's levels by 0-based position. Position 0 is never played: a day starts
+  // at the saved position, which is 1 on a fresh day.
+  std::vector<MiniLevel> miniLevels;
+
+  int CurrentMiniLvlNum = 0;
+  int narrativeProgressBarNum = 0;
+  bool popUpsClosed = false;
+  bool canPlayOptionalLvl = false;
+  AnalyticsParams eventParameters;
+  engine::Ref<engine::GameObject> tempLunchBpx;
+
+  void OnPopUpOpened() { popUpsClosed = false; }
+  void OnAllPopupsClosed() { popUpsClosed = true; }
+  void OnThemeLevelRewarded() { canPlayOptionalLvl = true; }
+  void OnThemeLevelSkipped() { canPlayOptionalLvl = false; }
+  void OnGameState(GameState state);
+
+  MiniLevel* CurrentMiniLevel();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+
+ private:
+  engine::Routine StartMiniLevels();
+  void ReportMiniLevel(const MiniLevel& level, int missionId, bool completed);
+  void AdvancePosition();
+  void RaisePositionEvents();
+  bool InsideList(int position) const { return position >= 0 && position < static_cast<int>(miniLevels.size()); }
+};
+
+}  // namespace game
