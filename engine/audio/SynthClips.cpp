@@ -155,6 +155,13 @@ const std::vector<std::string>& SynthClips::Names() {
   return names;
 }
 
+std::shared_ptr<AudioClip> SynthClips::Make(std::string_view name) {
+  for (const auto& [builtIn, make] : Recipes()) {
+    if (builtIn == name) return make();
+  }
+  return nullptr;
+}
+
 void SynthClips::Register() {
   for (const auto& [name, make] : Recipes()) {
     if (!Resources::Has<AudioClip>(name)) Resources::RegisterLoader<AudioClip>(name, make);

@@ -44,6 +44,7 @@ TEST(SynthClips, EveryBuiltInSoundLoadsByNameAudibleWithoutClippingOrClicks) {
     }
     EXPECT_EQ(Resources::Load<AudioClip>(name), clip) << "synthesised once, then cached";
   }
+  EXPECT_EQ(SynthClips::Make("bgm"), nullptr) << "the game maps its own names onto these";
 }
 
 TEST(SynthClips, AClipTheGameRegisteredUnderABuiltInNameIsKept) {
