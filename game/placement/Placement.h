@@ -31,6 +31,8 @@ class Placement : public engine::Behaviour {
   void UpdatePlacementHighlight();
   void EnablePlacementHighlight();
   void DisablePlacementHighlight();
+  // One of its anchor points still holds a food of another footprint.
+  bool IsCoveredByOtherFootprint() const;
 
   PlacementType Type() const { return type; }
   PlacementState State() const { return State_; }

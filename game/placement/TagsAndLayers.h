@@ -7,12 +7,16 @@
 namespace game {
 
 struct TagsAndLayers {
-  // Layer names in layer-number order (0..10).
-  static constexpr std::array<std::string_view, 11> kLayers = {
-      "Default",   "FoodItem",       "Ignore Raycast",    "Picked",
-      "LunchBox",  "3DScrollBar",    "LunchBoxDivider",   "PlacementPoint",
-      "SpecialItem", "PerfectionChecker", "3DScroolBarElements",
+  struct LayerEntry {
+    std::string_view name;
+    int layer;
   };
+  // "Default" and "Ignore Raycast" are the engine's own; the game's layers start at 8.
+  static constexpr std::array<LayerEntry, 11> kLayers = {{
+      {"Default", 0}, {"Ignore Raycast", 2}, {"FoodItem", 8}, {"Picked", 9}, {"LunchBox", 10},
+      {"3DScrollBar", 11}, {"LunchBoxDivider", 12}, {"PlacementPoint", 13}, {"SpecialItem", 14},
+      {"PerfectionChecker", 15}, {"3DScroolBarElements", 16},
+  }};
   static constexpr std::string_view Default = "Default";
   static constexpr std::string_view FoodItem = "FoodItem";
   static constexpr std::string_view IgnoreRaycast = "Ignore Raycast";
