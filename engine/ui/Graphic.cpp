@@ -7,6 +7,12 @@
 
 namespace engine {
 
+void Graphic::Awake() {
+  if (auto* selectable = GetComponent<Selectable>(); selectable && !selectable->GetTargetGraphic()) {
+    selectable->SetTargetGraphic(this);
+  }
+}
+
 RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
 
 void Graphic::SetTintSource(Selectable* selectable) { tintSource_ = selectable; }

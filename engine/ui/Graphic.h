@@ -32,6 +32,10 @@ class Graphic : public Behaviour {
   // Fills in what is particular to this kind of graphic (the rect and colour are set already).
   virtual void Describe(UiDrawItem& item, const UiFrame& frame) const = 0;
 
+ protected:
+  // A Selectable added to a live object before its graphic still gets it as its target.
+  void Awake() override;
+
  private:
   Color color_ = Color::White();
   bool raycastTarget_ = true;

@@ -15,7 +15,6 @@
 
 namespace engine {
 
-class Canvas;
 class GameObject;
 
 // How one UI object's local units map onto the screen: screen = origin + scale * local, and the

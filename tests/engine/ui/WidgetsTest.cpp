@@ -68,6 +68,14 @@ TEST_F(Widgets, ButtonTintFollowsPressAndLock) {
   auto* group = canvas->GetGameObject()->AddComponent<CanvasGroup>();
   group->SetInteractable(false);
   EXPECT_EQ(image->GetTintedColor(), Color(0.78f, 0.39f, 0, 0.5f));
+
+  // Built on a live canvas with the button before its image: the image is still its target.
+  GameObject* late = Place("Late", Of(canvas), {200, 0, 100, 100});
+  Wake();
+  auto* lateButton = late->AddComponent<Button>();
+  auto* lateImage = late->AddComponent<Image>();
+  EXPECT_EQ(lateButton->GetTargetGraphic(), lateImage);
+  EXPECT_EQ(lateImage->GetTintedColor(), Color(0.78f, 0.78f, 0.78f, 0.5f));
 }
 
 TEST_F(Widgets, DrawListIsBackToFrontWithFinalRectsColoursAndFill) {
