@@ -14,10 +14,10 @@ const std::string kNoState;
 
 const char* TypeName(AnimatorParameterType type) {
   switch (type) {
-    case AnimatorParameterType::Float: return "float";
-    case AnimatorParameterType::Int: return "integer";
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Trigger: return "trigger";
+    case AnimatorParameterType::Float: return "a float";
+    case AnimatorParameterType::Int: return "an integer";
+    case AnimatorParameterType::Bool: return "a bool";
+    case AnimatorParameterType::Trigger: return "a trigger";
   }
   return "?";
 }
@@ -54,7 +54,7 @@ int Animator::FindParameter(std::string_view name, AnimatorParameterType type, b
   }
   const AnimatorParameterType actual = controller_->Parameters()[index].type;
   if (actual != type && !(orTrigger && actual == AnimatorParameterType::Trigger)) {
-    Log::Warning("Animator parameter '{}' on '{}' is a {}, not a {}", name, GetName(), TypeName(actual),
+    Log::Warning("Animator parameter '{}' on '{}' is {}, not {}", name, GetName(), TypeName(actual),
                  TypeName(type));
     return -1;
   }
