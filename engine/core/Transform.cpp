@@ -11,6 +11,8 @@ namespace {
 std::uint64_t g_nextStamp = 1;
 }
 
+std::uint64_t Transform::LatestChangeStamp() { return g_nextStamp - 1; }
+
 void Transform::Invalidate() {
   worldValid_ = false;
   changeStamp_ = g_nextStamp++;

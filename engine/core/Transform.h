@@ -64,6 +64,8 @@ class Transform final : public Component {
 
   // Bumped whenever the world matrix of this transform may have changed.
   std::uint64_t ChangeStamp() const { return changeStamp_; }
+  // The newest stamp handed to any transform: while it stays the same, nothing has moved.
+  static std::uint64_t LatestChangeStamp();
 
  private:
   friend class GameObject;
