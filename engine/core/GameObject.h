@@ -45,10 +45,12 @@ class GameObject final : public Object {
   template <typename T, typename... Args>
   T* AddComponent(Args&&... args);
 
+  // Components of an object being torn down are still found, so OnDisable and OnDestroy can
+  // reach their neighbours; a component destroyed on its own is not.
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* found = dynamic_cast<T*>(c.get()); found && !c->IsDestroyed()) return found;
+      if (auto* found = dynamic_cast<T*>(c.get()); found && !c->removed_) return found;
     }
     return nullptr;
   }
@@ -56,7 +58,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> result;
     for (const auto& c : components_) {
-      if (auto* found = dynamic_cast<T*>(c.get()); found && !c->IsDestroyed()) result.push_back(found);
+      if (auto* found = dynamic_cast<T*>(c.get()); found && !c->removed_) result.push_back(found);
     }
     return result;
   }

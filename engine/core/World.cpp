@@ -243,6 +243,7 @@ void World::Destroy(Object* object, float delay) {
     } else {
       auto* component = static_cast<Component*>(object);
       component->MarkDestroyed();
+      component->removed_ = true;
       if (auto* b = dynamic_cast<Behaviour*>(component)) routines_.StopOwnedBy(b);
     }
   }
@@ -280,6 +281,7 @@ void World::ProcessDestroys() {
       auto* component = static_cast<Component*>(object);
       if (!component->destroyCalled_ && !component->gameObject_->torn_) {
         component->MarkDestroyed();
+        component->removed_ = true;
         if (auto* b = dynamic_cast<Behaviour*>(component)) routines_.StopOwnedBy(b);
         TearDownComponent(component);
       }
@@ -335,13 +337,13 @@ void World::FreeTorn() {
   if (!anyTorn_) return;
   anyTorn_ = false;
   std::erase_if(behaviours_, [](Behaviour* b) {
-    return b->gameObject_->torn_ || (b->destroyCalled_ && b->IsDestroyed());
+    return b->gameObject_->torn_ || b->removed_;
   });
   std::erase_if(pendingStart_, [](Behaviour* b) { return b->gameObject_->torn_ || b->destroyCalled_; });
   for (auto& object : objects_) {
     if (object->torn_) continue;
     std::erase_if(object->components_, [](const std::unique_ptr<Component>& c) {
-      return c->destroyCalled_ && c->IsDestroyed();
+      return c->removed_ && c->destroyCalled_;
     });
   }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->torn_; });

@@ -170,3 +170,27 @@ TEST(Transforms, ParentingKeepsWorldPoseOrLocalValues) {
 }
 
 }  // namespace
+
+namespace {
+
+class Neighbour : public Behaviour {};
+class NeedsNeighbour : public Behaviour {
+ public:
+  static inline int foundInDisable = 0;
+
+ protected:
+  void OnDisable() override { foundInDisable += GetComponent<Neighbour>() != nullptr; }
+};
+
+TEST_F(Lifecycle, NeighboursAreStillFoundWhileTheirObjectIsTornDown) {
+  NeedsNeighbour::foundInDisable = 0;
+  GameObject* object = MakeObject("o");
+  object->AddComponent<Neighbour>();
+  object->AddComponent<NeedsNeighbour>();
+  world().Step();
+  Destroy(object);
+  world().Step();
+  EXPECT_EQ(NeedsNeighbour::foundInDisable, 1);
+}
+
+}  // namespace
