@@ -25,7 +25,8 @@ class Mesh {
   const std::vector<Vector2>& GetUVs() const { return uvs_; }
   const std::vector<Color>& GetColors() const { return colors_; }
   const std::vector<std::uint32_t>& GetIndices() const { return indices_; }
-  // Normals, uvs and colours are either empty or one per vertex; bounds follow the vertices.
+  // Normals, uvs and colours are either empty (colours then read as white) or one per vertex;
+  // bounds follow the vertices.
   void SetVertices(std::vector<Vector3> vertices);
   void SetNormals(std::vector<Vector3> normals);
   void SetUVs(std::vector<Vector2> uvs);

@@ -221,7 +221,7 @@ std::shared_ptr<Mesh> Mesh::Torus(float radius, float tubeRadius, int segments, 
   segments = std::max(segments, 3);
   sides = std::max(sides, 3);
   std::vector<ProfilePoint> strip;
-  // Starting on the inside keeps every ring's radius above zero for any tube thinner than the ring.
+  // Starting on the inside puts the uv seam where it shows least.
   for (int j = 0; j <= sides; ++j) {
     const float phi = Mathf::PI + kTau * static_cast<float>(j) / static_cast<float>(sides);
     const float c = std::cos(phi), s = std::sin(phi);
