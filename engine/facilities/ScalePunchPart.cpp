@@ -1,8 +1,11 @@
 #include "engine/facilities/ScalePunchPart.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/facilities/Feedback.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -13,6 +16,41 @@ float CurvePeak() {
   float peak = 0.0f;
   for (int i = 0; i <= 1000; ++i) peak = std::max(peak, RawCurve(static_cast<float>(i) / 1000.0f));
   return peak;
+}
+
+// Transforms being punched, with their scale at rest and how many punches hold them. Two
+// feedbacks punching one button at once (a looping highlight and a click) share the rest scale,
+// so neither takes the other's swell for rest and the button never creeps larger.
+struct Punched {
+  Ref<Transform> target;
+  Vector3 rest;
+  int holds;
+};
+std::vector<Punched> g_punched;
+StaticReset g_reset{[] { g_punched.clear(); }};
+
+Vector3 Hold(Transform* target) {
+  std::erase_if(g_punched, [](const Punched& p) { return !p.target; });
+  for (Punched& p : g_punched) {
+    if (p.target == target) {
+      ++p.holds;
+      return p.rest;
+    }
+  }
+  g_punched.push_back({target, target->GetLocalScale(), 1});
+  return g_punched.back().rest;
+}
+
+// Puts the rest scale back once the last punch on the target lets go.
+void Release(Transform* target) {
+  for (auto it = g_punched.begin(); it != g_punched.end(); ++it) {
+    if (it->target != target) continue;
+    if (--it->holds == 0) {
+      target->SetLocalScale(it->rest);
+      g_punched.erase(it);
+    }
+    return;
+  }
 }
 
 }  // namespace
@@ -35,7 +73,7 @@ void ScalePunchPart::OnPlay(Feedback& feedback, Vector3) {
   Restore();
   Transform* target = target_ ? target_.Get() : feedback.GetTransform();
   punching_ = target;
-  rest_ = target->GetLocalScale();
+  rest_ = Hold(target);
 }
 
 void ScalePunchPart::OnUpdate(float elapsed) {
@@ -50,7 +88,7 @@ void ScalePunchPart::OnUpdate(float elapsed) {
 }
 
 void ScalePunchPart::Restore() {
-  if (Transform* target = punching_.Get()) target->SetLocalScale(rest_);
+  if (Transform* target = punching_.Get()) Release(target);
   punching_ = nullptr;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Punches a transform's scale: it swells by `punch` (relative to its scale at rest), dips a
 // little below and settles back exactly at rest after `duration` seconds. Without a target it
-// punches the feedback's own object. Stopping the feedback puts the scale back at once.
+// punches the feedback's own object. Stopping the feedback puts the scale back at once. Punches
+// overlapping on one target share its rest scale; the last to finish puts it back.
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/facilities/FeedbackPart.h"
@@ -32,7 +33,7 @@ class ScalePunchPart : public FeedbackPart {
   void Restore();
 
   Ref<Transform> target_;
-  Ref<Transform> punching_;  // the transform being punched, whose rest scale is kept below
+  Ref<Transform> punching_;  // the transform this part holds while it punches it
   Vector3 punch_;
   float duration_;
   Vector3 rest_{1.0f};

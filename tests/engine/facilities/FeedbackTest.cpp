@@ -143,6 +143,33 @@ TEST_F(FeedbackTest, StopReplayAndDeactivationPutTheScaleBack) {
   EXPECT_FALSE(feedback->IsPlaying());
 }
 
+TEST_F(FeedbackTest, OverlappingPunchesOnOneTargetShareItsRestScale) {
+  GameObject* button = MakeObject("button");
+  world().Wake(button);
+  Feedback* highlight = MakeFeedback("highlight");
+  highlight->AddPart<ScalePunchPart>(button->GetTransform(), Vector3(0.1f), 0.6f);
+  highlight->SetLoop(true);
+  Feedback* click = MakeFeedback("click");
+  click->AddPart<ScalePunchPart>(button->GetTransform(), Vector3(0.3f), 0.2f);
+
+  // Clicks from 0.14 s to 0.76 s; the highlight starts over at 0.6 s, at a click's swell.
+  highlight->Play();
+  for (int i = 0; i < 4; ++i) {
+    world().StepSeconds(0.14);
+    click->Play();
+  }
+  world().StepSeconds(0.25);
+  float largest = 0.0f;
+  while (world().Now() < 1.25) {
+    world().Step();
+    largest = std::max(largest, button->GetTransform()->GetLocalScale().x);
+  }
+  EXPECT_LT(largest, 1.0f + 0.1f + 1e-3f)
+      << "the highlight swells from the true rest scale, not from a click's swell";
+  highlight->Stop();
+  EXPECT_EQ(button->GetTransform()->GetLocalScale(), Vector3(1.0f));
+}
+
 TEST_F(FeedbackTest, ASoundPartPicksItsPitchInRangeAndTheRangeMovesAtRunTime) {
   Feedback* feedback = MakeFeedback();
   auto* sound = feedback->AddPart<SoundPart>("test_beep", 0.7f, 0.9f, 1.1f);
