@@ -29,6 +29,8 @@ class LunchBox : public engine::Behaviour {
   static constexpr const char* kOpenTrigger = "OPEN";
   static constexpr const char* kCloseTrigger = "CLOSE";
   static constexpr float kOpenAfterPlayDelay = 0.7f;
+  // The child holding the in-box placement colliders, switched on as the lid opens.
+  static constexpr const char* kPlacementCollidersChild = "InsideBoxPlacementColliders";
 
   // Scene data.
   engine::Ref<engine::Transform> foodItems_Holder;
@@ -57,8 +59,7 @@ class LunchBox : public engine::Behaviour {
   void OnCloseAnimEvent();
 
  protected:
-  void Awake() override;
-  void OnEnable() override;   // subscribes the handlers
+  void OnEnable() override;   // subscribes the handlers and the lid's clip events
   void OnDisable() override;  // and removes them again
   void Start() override;
 

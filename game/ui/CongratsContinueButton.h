@@ -20,7 +20,6 @@ class CongratsContinueButton : public engine::Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void Start() override;
 };
 
 }  // namespace game

@@ -1,0 +1,71 @@
+#include "game/core/CameraSwitcher.h"
+
+#include "engine/anim/Animator.h"
+#include "game/core/DeviceTypeChecker.h"
+#include "game/core/GameManager.h"
+#include "game/core/MiniLevel.h"
+#include "game/lunchbox/LunchBox.h"
+#include "game/lunchbox/LunchBoxData.h"
+
+namespace game {
+
+void CameraSwitcher::OnEnable() {
+  LunchBox::s_OnStateChanged_event.Add(this, &CameraSwitcher::OnLunchBoxState);
+  MiniLevel::s_OnStateChanged_event.Add(this, &CameraSwitcher::OnMiniLevelState);
+  GameManager::s_OnStateChanged_event.Add(this, &CameraSwitcher::OnGameState);
+  LunchBoxData::s_LunchBoxType_event.Add(this, &CameraSwitcher::OnLunchBoxType);
+}
+
+void CameraSwitcher::OnDisable() {
+  LunchBox::s_OnStateChanged_event.Remove(this, &CameraSwitcher::OnLunchBoxState);
+  MiniLevel::s_OnStateChanged_event.Remove(this, &CameraSwitcher::OnMiniLevelState);
+  GameManager::s_OnStateChanged_event.Remove(this, &CameraSwitcher::OnGameState);
+  LunchBoxData::s_LunchBoxType_event.Remove(this, &CameraSwitcher::OnLunchBoxType);
+}
+
+void CameraSwitcher::Start() { animator_ = GetComponent<engine::Animator>(); }
+
+void CameraSwitcher::PlayShot(const char* shot) {
+  if (!animator_) animator_ = GetComponent<engine::Animator>();
+  if (animator_) animator_->CrossFade(shot, shotBlendSeconds);
+}
+
+void CameraSwitcher::PlayPlaceFoodShots() {
+  const bool phone = DeviceTypeChecker::GetDeviceType() == ENUM_Device_Type::Phone;
+  const bool stacked = currentLunchBoxType == LunchBoxType::LunchBox9;
+  if (currentMiniLvlType == MiniLevelType::SpecialLevel) {
+    PlayShot(phone ? "PlaceFoodSpecial" : "PlaceFoodSpecialIpad");
+    if (stacked) PlayShot("LBStackedSelectLayer");
+  } else if (stacked) {
+    PlayShot("LBStackedSelectLayer");
+  } else {
+    PlayShot(phone ? "PlaceFood" : "PlaceFoodIpad");
+  }
+}
+
+void CameraSwitcher::OnLunchBoxState(LunchBoxState state) {
+  switch (state) {
+    case LunchBoxState::StartClosed: PlayShot("Start"); break;
+    case LunchBoxState::PlayZoom: PlayShot("PlayZoom"); break;
+    case LunchBoxState::SelectColor: PlayShot("SelectBoxColor"); break;
+    case LunchBoxState::PlaceStickers: PlayShot("PlaceStickers"); break;
+    case LunchBoxState::Close: PlayShot("WinBoxClose"); break;
+    case LunchBoxState::Opened: PlayPlaceFoodShots(); break;
+    default: break;
+  }
+}
+
+void CameraSwitcher::OnMiniLevelState(MiniLevelState, MiniLevelType type) { currentMiniLvlType = type; }
+
+void CameraSwitcher::OnLunchBoxType(LunchBoxType type) { currentLunchBoxType = type; }
+
+void CameraSwitcher::OnGameState(GameState state) {
+  switch (state) {
+    case GameState::KitchenUpgrade: PlayShot("KitchenUpgrade"); break;
+    case GameState::LunchBoxCustomization: PlayShot("LBCustomization"); break;
+    case GameState::GamePlay: PlayShot("Start"); break;
+    default: break;
+  }
+}
+
+}  // namespace game

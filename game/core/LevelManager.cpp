@@ -1,0 +1,194 @@
+#include "game/core/LevelManager.h"
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/core/GameManager.h"
+#include "game/core/ScreenFader.h"
+#include "game/core/SimpleSaveSystem.h"
+#include "game/lunchbox/LunchBox.h"
+#include "game/lunchbox/LunchBoxData.h"
+#include "game/monetization/AdPlaySequenceSystem.h"
+#include "game/monetization/LumoManager.h"
+#include "game/monetization/VoskGameManager.h"
+#include "game/progression/CoinManager.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+
+using engine::PlayerPrefs;
+
+void LevelManager::OnEnable() {
+  GameManager::s_OnStateChanged_event.Add(this, &LevelManager::OnGameState);
+}
+
+void LevelManager::OnDisable() {
+  GameManager::s_OnStateChanged_event.Remove(this, &LevelManager::OnGameState);
+}
+
+void LevelManager::Start() { StartCoroutine(StartMiniLevels()); }
+
+void LevelManager::OnGameState(GameState state) {
+  engine::GameObject* box = tempLunchBpx.Get();
+  if (!box) return;
+  if (state == GameState::KitchenUpgrade || state == GameState::LunchBoxCustomization) {
+    box->SetActive(false);
+  } else if (state == GameState::GamePlay) {
+    box->SetActive(true);
+  }
+}
+
+MiniLevel* LevelManager::CurrentMiniLevel() {
+  return InsideList(CurrentMiniLvlNum) ? &miniLevels[CurrentMiniLvlNum] : nullptr;
+}
+
+void LevelManager::RaisePositionEvents() {
+  s_CurrentMiniLvlNum_event.Invoke(CurrentMiniLvlNum);
+  s_NarrativeProgressBarNum_event.Invoke(narrativeProgressBarNum);
+}
+
+namespace {
+
+bool IsHaltReleased() { return GameManager::Instance()->HaltState == GameHaltState::UnHaltTheGame; }
+
+void SetHalt(GameHaltState state) { GameManager::Instance()->ChangeHaltState(state); }
+
+// Runs the interstitial break point, or releases the halt at once when interstitials are off.
+void PassInterstitialBreakPoint(bool showAd, const char* placement) {
+  if (!showAd) {
+    SetHalt(GameHaltState::UnHaltTheGame);
+    return;
+  }
+  SetHalt(GameHaltState::HaltTheGame);
+  LumoManager::Instance()->ShowInterstitialAd(placement, [] { SetHalt(GameHaltState::UnHaltTheGame); });
+}
+
+}  // namespace
+
+engine::Routine LevelManager::StartMiniLevels() {
+  co_await engine::Seconds(0.1f);
+  CurrentMiniLvlNum = PlayerPrefs::GetInt(SimpleSaveSystem::s_MiniLvlNum_Key, 1);
+  narrativeProgressBarNum = PlayerPrefs::GetInt(SimpleSaveSystem::s_NarrativeProgressBarNum_Key, 1);
+  if (CurrentMiniLvlNum < 0) {
+    // A damaged save must not index before the list; the day starts over at its first level.
+    engine::Log::Warning("saved MiniLevelNumber {} is negative; starting the day at 1", CurrentMiniLvlNum);
+    CurrentMiniLvlNum = 1;
+  }
+  RaisePositionEvents();
+
+  while (InsideList(CurrentMiniLvlNum)) {
+    MiniLevel& level = miniLevels[CurrentMiniLvlNum];
+    canPlayOptionalLvl = false;
+    s_NewLevelStart_event.Invoke();
+    const int missionId = PlayerPrefs::GetInt(SimpleSaveSystem::s_GlobalLvlNumber_Key, 1);
+
+    LunchBox* box = level.LunchBox.Get();
+    if (!box) {
+      engine::Log::Error("mini level {} has no lunch box; the day stops here", CurrentMiniLvlNum);
+      co_return;
+    }
+    engine::Ref<LunchBox> boxRef(box);
+    box->GetGameObject()->SetActive(true);
+    tempLunchBpx = box->GetGameObject();
+    if (auto* data = box->GetComponent<LunchBoxData>()) s_CurrentLunchBoxType_event.Invoke(data->Type);
+    level.ChangeState(MiniLevelState::WaitingForInput);
+    co_await engine::Until([boxRef] { return boxRef && boxRef->State() == LunchBoxState::Open; });
+
+    ReportMiniLevel(level, missionId, false);
+    co_await engine::Until([boxRef] { return boxRef && boxRef->State() == LunchBoxState::Opened; });
+
+    level.ChangeState(MiniLevelState::Playing);
+    if (level.ItemSetting) level.ItemSetting->SetActive(true);
+    co_await engine::Until([boxRef] { return boxRef && boxRef->State() == LunchBoxState::Close; });
+
+    if (level.ItemSetting) level.ItemSetting->SetActive(false);
+    co_await engine::Until([boxRef] { return boxRef && boxRef->State() == LunchBoxState::FinishClosed; });
+
+    co_await engine::Seconds(2.0f);
+
+    PassInterstitialBreakPoint(AdPlaySequenceSystem::Instance()->ShowInterAds, kBoxFinishedPlacement);
+    co_await engine::Until(IsHaltReleased);
+
+    SetHalt(GameHaltState::none);
+    CoinManager::Instance()->UpdateCurrentCoins(engine::Random::Range(coinReward_min, coinReward_Max));
+    ReportMiniLevel(level, missionId, true);
+    // The congratulation panel's continue button clears the flag; a scene without the channel
+    // panels has nothing to wait for.
+    co_await engine::Until([] {
+      VoskGameManager* panels = VoskGameManager::instance.Get();
+      return !panels || !panels->congratsWaiting;
+    });
+
+    UIManager::Instance()->ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.25f, true);
+    CoinManager::Instance()->ShowCurrentCoinsUI_Animate(0.25f);
+    co_await engine::Until([] { return CoinManager::Instance()->State() == CoinManagerState::Done; });
+
+    UIManager::Instance()->ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.5f, false);
+    level.ChangeState(MiniLevelState::ShowPopups);
+    co_await engine::Seconds(0.1f);
+
+    co_await engine::Until([this] { return popUpsClosed; });
+
+    if (ScreenFader::Instance()->State() != ScreenFaderState::Showing) ScreenFader::Instance()->ShowScreenFade();
+    level.ChangeState(MiniLevelState::Completed);
+    co_await engine::Seconds(0.5f);
+
+    if (boxRef) boxRef->GetGameObject()->SetActive(false);
+    PassInterstitialBreakPoint(AdPlaySequenceSystem::Instance()->ShowInterAds && !GameManager::Instance()->CanCustomizeLB,
+                               kNextBoxTransitionPlacement);
+    co_await engine::Until(IsHaltReleased);
+
+    SetHalt(GameHaltState::none);
+    AdvancePosition();
+  }
+}
+
+void LevelManager::AdvancePosition() {
+  ++CurrentMiniLvlNum;
+  if (InsideList(CurrentMiniLvlNum) && !canPlayOptionalLvl && miniLevels[CurrentMiniLvlNum].isRvOnlyPlayed) {
+    ++CurrentMiniLvlNum;
+    engine::Log::Info("Optional Lvl Skipped");
+  }
+  if (InsideList(CurrentMiniLvlNum) && !miniLevels[CurrentMiniLvlNum].isRvOnlyPlayed) ++narrativeProgressBarNum;
+  RaisePositionEvents();
+  if (InsideList(CurrentMiniLvlNum)) {
+    PlayerPrefs::SetInt(SimpleSaveSystem::s_MiniLvlNum_Key, CurrentMiniLvlNum);
+    if (!miniLevels[CurrentMiniLvlNum].isRvOnlyPlayed) SimpleSaveSystem::Instance()->SaveGlobalLvlNum();
+  }
+  if (narrativeProgressBarNum <= kLastSavedProgressBarSlot) {
+    PlayerPrefs::SetInt(SimpleSaveSystem::s_NarrativeProgressBarNum_Key, narrativeProgressBarNum);
+  }
+  if (CurrentMiniLvlNum == static_cast<int>(miniLevels.size())) {
+    ScreenFader::Instance()->ShowScreenFade();
+    SimpleSaveSystem::Instance()->SaveGlobalLvlNum();
+    GameManager::Instance()->ChangeGameState(GameState::DayCompleted, 0.0f);
+  }
+}
+
+void LevelManager::ReportMiniLevel(const MiniLevel& level, int missionId, bool completed) {
+  AnalyticsParams parameters;
+  if (!level.isRvOnlyPlayed) {
+    parameters["missionType"] = std::string(ToString(level.LevelType()));
+    parameters["missionStartedType"] = std::string("new");
+    eventParameters = parameters;
+    if (completed) {
+      LumoAnalyticsService::MissionCompleted(missionId, parameters);
+    } else {
+      LumoAnalyticsService::MissionStarted(missionId, parameters);
+    }
+    return;
+  }
+  std::string optionalLevelName;
+  if (level.LevelType() == MiniLevelType::ThemedLevel) {
+    optionalLevelName = ToString(level.GetThemeLevelName());
+  } else if (level.LevelType() == MiniLevelType::SpecialLevel) {
+    optionalLevelName = ToString(level.GetSpecialLevelName());
+  } else {
+    return;  // other optional kinds report nothing
+  }
+  parameters["lastMissionID"] = missionId;
+  parameters["optionalLevelName"] = optionalLevelName;
+  parameters["optionalLevelType"] = std::string(ToString(level.LevelType()));
+  eventParameters = parameters;
+  LumoAnalyticsService::LogCustomEvent(completed ? "optionalLevelCompleted" : "optionalMissionStarted", parameters);
+}
+
+}  // namespace game
