@@ -112,7 +112,7 @@ void Feedback::Advance() {
     Log::Warning("feedback on '{}' loops but takes no time; it plays once", GetGameObject()->GetName());
     return;
   }
-  Begin(position_);
+  Begin(playAtObject_ ? GetTransform()->GetPosition() : position_);
 }
 
 }  // namespace engine
