@@ -6,10 +6,15 @@
 
 namespace game {
 
+class AdDoubleVideoRewardPanel;
+class GamePanel;
+
 class VoskGameManager : public engine::Behaviour {
  public:
   static inline engine::Ref<VoskGameManager> instance;
 
+  engine::Ref<GamePanel> gamePanel;
+  engine::Ref<AdDoubleVideoRewardPanel> adDoubleVideoRewardPanel;
   // True while the congratulation panel after a box waits for its continue button.
   bool congratsWaiting = true;
   engine::Ref<engine::GameObject> settingBtn;

@@ -6,6 +6,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/SimpleSaveSystem.h"
 #include "game/debug/DevOptions.h"
+#include "game/monetization/AdDoubleVideoRewardPanel.h"
+#include "game/monetization/OriginAdsRect.h"
+#include "game/monetization/VoskGameManager.h"
+#include "game/monetization/ZorvMsgItem.h"
+#include "game/monetization/ZorvPushItem.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -121,7 +126,17 @@ void ZorvAdsManager::showRewarded(const std::string& place, std::function<void(b
     const bool playAgain = info.GetIsPlayAgain();
     Log::Info("打开视频{},二次广告：{}", result == ADResult::Success ? "成功" : "失败", playAgain);
     if (onCloseCallback) onCloseCallback(result == ADResult::Success, playAgain);
+    if (playAgain || DevOptions::IsDevBuild()) {
+      ZorvAdsManager* self = Instance();
+      self->StartCoroutine(self->ShowDoubleRewardPanelLater());
+    }
   });
+}
+
+engine::Routine ZorvAdsManager::ShowDoubleRewardPanelLater() {
+  co_await engine::Seconds(kDoubleRewardPanelDelay);
+  VoskGameManager* vosk = VoskGameManager::instance.Get();
+  if (AdDoubleVideoRewardPanel* panel = vosk ? vosk->adDoubleVideoRewardPanel.Get() : nullptr) panel->Show();
 }
 
 bool ZorvAdsManager::showInterstitial(const std::string& place, std::function<void(bool)> onCloseCallback) {
@@ -158,6 +173,35 @@ void ZorvAdsManager::showBanner() {
 }
 
 void ZorvAdsManager::hideBanner() { ADManager::CloseAd(banner); }
+
+template <typename T>
+T* ZorvAdsManager::OrDefault(T* given, engine::Ref<T> ZorvAdsManager::*defaultField) {
+  if (given) return given;
+  ZorvAdsManager* self = InstanceIfAny();
+  return self ? (self->*defaultField).Get() : nullptr;
+}
+
+void ZorvAdsManager::showOriginAds(OriginAdsRect* specify_originAds, const std::string& place) {
+  if (OriginAdsRect* target = OrDefault(specify_originAds, &ZorvAdsManager::originAds)) target->ShowAds(place);
+}
+
+void ZorvAdsManager::hideOriginAds(const std::string& place) { OriginAdsRect::CloseAds(place); }
+
+void ZorvAdsManager::showZorvPushItem(ZorvPushItem* item) {
+  if (ZorvPushItem* target = OrDefault(item, &ZorvAdsManager::zorvPushItem)) target->Show();
+}
+
+void ZorvAdsManager::hideZorvPushItem(ZorvPushItem* item) {
+  if (ZorvPushItem* target = OrDefault(item, &ZorvAdsManager::zorvPushItem)) target->Close();
+}
+
+void ZorvAdsManager::showMsgPushItem(ZorvMsgItem* item) {
+  if (ZorvMsgItem* target = OrDefault(item, &ZorvAdsManager::zorvMsgItem)) target->Show(load_msg, nullptr);
+}
+
+void ZorvAdsManager::hideMsgPushItem(ZorvMsgItem* item) {
+  if (ZorvMsgItem* target = OrDefault(item, &ZorvAdsManager::zorvMsgItem)) target->Close();
+}
 
 void ZorvAdsManager::GetGameParamInfo() {
   channel::CoreManager::getGameConfigCallFun = [](bool result) {

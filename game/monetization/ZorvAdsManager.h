@@ -12,6 +12,10 @@
 
 namespace game {
 
+class OriginAdsRect;
+class ZorvMsgItem;
+class ZorvPushItem;
+
 class ZorvAdsManager : public GenericSingleton<ZorvAdsManager> {
  public:
   // --- placements: interstitials
@@ -54,6 +58,11 @@ class ZorvAdsManager : public GenericSingleton<ZorvAdsManager> {
   static constexpr float kInterstitialPause = 10.0f;
   static constexpr float kDoubleRewardPanelDelay = 2.0f;
 
+  // The default native-ad rectangle, push item and message item of the scene.
+  engine::Ref<ZorvPushItem> zorvPushItem;
+  engine::Ref<ZorvMsgItem> zorvMsgItem;
+  engine::Ref<OriginAdsRect> originAds;
+
   // --- ads
   // onCloseCallback(reward earned, second video taken).
   static void showRewarded(const std::string& place, std::function<void(bool, bool)> onCloseCallback);
@@ -64,6 +73,12 @@ class ZorvAdsManager : public GenericSingleton<ZorvAdsManager> {
   static bool isRewardedAvailableImmediately_event(const std::string& place);
   static void showBanner();
   static void hideBanner();
+  static void showOriginAds(OriginAdsRect* specify_originAds, const std::string& place);
+  static void hideOriginAds(const std::string& place);
+  static void showZorvPushItem(ZorvPushItem* item = nullptr);
+  static void hideZorvPushItem(ZorvPushItem* item = nullptr);
+  static void showMsgPushItem(ZorvMsgItem* item = nullptr);
+  static void hideMsgPushItem(ZorvMsgItem* item = nullptr);
   // Interstitials pause for 10 s of real time.
   static void SetInterstitialTime();
   // Fetches the remote configuration and logs its "jg" value.
@@ -101,9 +116,13 @@ class ZorvAdsManager : public GenericSingleton<ZorvAdsManager> {
   // No-ads switch, or a channel on which every ad is skipped with its reward.
   static bool AdsSkipped();
   static int GlobalLevel();
+  // The given item, else the scene's default one.
+  template <typename T>
+  static T* OrDefault(T* given, engine::Ref<T> ZorvAdsManager::*defaultField);
   engine::Routine ShowBannerLater();
   engine::Routine RefreshADIconSwitch();
   engine::Routine PauseInterstitials();
+  engine::Routine ShowDoubleRewardPanelLater();
 
   static inline engine::StaticReset s_reset{[] {
     showADIcon = true;

@@ -1,0 +1,33 @@
+#include "game/monetization/NativeData.h"
+
+#include "engine/log/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+NativeData NativeData::FromJson(std::string_view text) {
+  NativeData data;
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  if (!json.is_object()) {
+    engine::Log::Warning("native ad content is not a JSON object: {:?}", text.substr(0, 200));
+    return data;
+  }
+  auto read = [&json](const char* key, auto& out) {
+    using T = std::decay_t<decltype(out)>;
+    auto it = json.find(key);
+    if (it == json.end()) return;
+    if constexpr (std::is_same_v<T, int>) {
+      if (it->is_number_integer()) out = it->template get<int>();
+    } else {
+      if (it->is_string()) out = it->template get<std::string>();
+    }
+  };
+  read("id", data.id);
+  read("title", data.title);
+  read("desc", data.desc);
+  read("button", data.button);
+  return data;
+}
+
+}  // namespace game
