@@ -206,7 +206,7 @@ std::string DesktopChannel::GetChannelValue(const std::string& key) const {
 bool DesktopChannel::OpenPage(const std::string& url) {
   const auto command = UrlOpener::BuildCommand(url);
   if (!command) {
-    engine::Log::Warning("desktop channel: refusing to open {:?}: only http and https addresses are opened", url);
+    engine::Log::Warning("desktop channel: refusing to open {:?}: pages open only from http or https addresses without spaces", url);
     return false;
   }
   return pageOpener_ && pageOpener_(*command);
