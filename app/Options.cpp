@@ -43,6 +43,7 @@ const char* UsageText() {
          "  --device phone|tablet force the screen shape the game sees\n"
          "  --screenshot FILE     write a PNG of the last frame (with --frames)\n"
          "  --click X,Y@FRAME     click at window pixel X,Y on frame FRAME (repeatable)\n"
+         "  --frame-stats         print frame times (median, p99) and the time to the first frame\n"
          "  --dev                 development build switches\n"
          "  --no-ads              developer option: show no ads\n"
          "  --help                this text\n";
@@ -113,6 +114,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       options.clicks.push_back(click);
+    } else if (arg == "--frame-stats") {
+      options.frameStats = true;
     } else if (arg == "--dev") {
       options.dev = true;
     } else if (arg == "--no-ads") {

@@ -25,6 +25,7 @@ struct Options {
   std::string device;      // "", "phone" or "tablet"
   std::filesystem::path screenshot;
   std::vector<ScheduledClick> clicks;
+  bool frameStats = false;  // print frame times and the time to the first frame at exit
   bool help = false;
 };
 

@@ -1,6 +1,9 @@
 // bento: the desktop player of Bento Days, and its headless runner.
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#if BENTO_WITH_WINDOW
+#include "app/WindowRunner.h"
+#endif
 
 #include <cstdio>
 
@@ -15,5 +18,10 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText(), stdout);
     return 0;
   }
+#if BENTO_WITH_WINDOW
+  if (!options->headless) return app::RunWindow(*options);
+#else
+  if (!options->headless) std::fputs("bento: built without the window; running headless\n", stderr);
+#endif
   return app::RunHeadless(*options);
 }

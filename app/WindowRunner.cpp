@@ -1,0 +1,142 @@
+#include "app/WindowRunner.h"
+
+#include "app/AdOverlay.h"
+#include "app/SaveLocation.h"
+#include "channel/DesktopChannel.h"
+#include "content/GameScenes.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/sdl/PngFile.h"
+#include "engine/core/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Seconds since the kernel started this process, so the dynamic loader and static
+// initialisers count too.
+double SecondsSinceProcessStart() {
+  std::ifstream stat("/proc/self/stat"), uptime("/proc/uptime");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  double upSeconds = 0;
+  uptime >> upSeconds;
+  const auto close = text.rfind(')');
+  if (close == std::string::npos || upSeconds <= 0) return 0;
+  // Field 22 (starttime, in clock ticks since boot) counted from the field after the name.
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  for (int i = 3; i <= 22 && fields >> field; ++i) {
+  }
+  const double ticks = std::atof(field.c_str());
+  return upSeconds - ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Screenshots on a machine with no display draw through Mesa without any window system.
+void UseOffscreenDriverIfHeadless(const Options& options) {
+  if (options.screenshot.empty() || std::getenv("SDL_VIDEODRIVER")) return;
+  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return;
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
+
+void ReportFrameTimes(std::vector<double> milliseconds, double firstFrameSeconds) {
+  if (milliseconds.empty()) return;
+  std::sort(milliseconds.begin(), milliseconds.end());
+  auto at = [&](double quantile) {
+    return milliseconds[std::min(milliseconds.size() - 1, static_cast<size_t>(quantile * milliseconds.size()))];
+  };
+  std::printf("frame time: median %.2f ms, p99 %.2f ms, worst %.2f ms over %zu frames; first frame %.0f ms after start\n",
+              at(0.5), at(0.99), milliseconds.back(), milliseconds.size(), firstFrameSeconds * 1000.0);
+}
+
+engine::BackendSettings SettingsFor(const Options& options) {
+  engine::BackendSettings settings;
+  settings.width = options.windowWidth;
+  settings.height = options.windowHeight;
+  settings.fullscreen = options.fullscreen;
+  settings.device = options.device;
+  // A screenshot run goes as fast as it can and its frames are the same on every run.
+  settings.vsync = options.screenshot.empty();
+  return settings;
+}
+
+}  // namespace
+
+int RunWindow(const Options& options) {
+  UseOffscreenDriverIfHeadless(options);
+  std::string error;
+  std::unique_ptr<engine::Backend> backend = engine::CreateSdlBackend(SettingsFor(options), error);
+  if (!backend) {
+    std::fprintf(stderr, "bento: %s\n", error.c_str());
+    return 1;
+  }
+  if (!OpenSave(options)) return 1;
+
+  engine::WorldConfig config;
+  if (options.seed) config.seed = *options.seed;
+  const bool screenshot = !options.screenshot.empty();
+  if (!screenshot) config.frameTime = 0;  // the wall clock
+  int result = 0;
+  {
+    engine::World world(config);
+    backend->Attach(world);
+    channel::DesktopChannel& channel = channel::DesktopChannel::Get();
+    channel.SetInteractive(true);
+    AdOverlay overlay(channel);
+    backend->SetOverlay([&overlay](engine::OverlayPainter& painter) { overlay.Draw(painter); });
+    backend->SetPointerFilter([&overlay](engine::Vector2 at, bool pressed) { return overlay.OnPointer(at, pressed); });
+    content::BootGame();
+
+    const int lastFrame = options.frames;
+    std::vector<double> frameTimes;
+    double firstFrameSeconds = 0;
+    Clock::time_point previous{};
+    for (int frame = 1; lastFrame == 0 || frame <= lastFrame; ++frame) {
+      if (!backend->PollEvents(world)) break;
+      while (backend->IsSuspended()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        if (!backend->PollEvents(world)) break;
+      }
+      for (const ScheduledClick& click : options.clicks) {
+        const engine::Vector2 at(static_cast<float>(click.x), static_cast<float>(click.y));
+        if (click.frame == frame) backend->InjectPointer(world, at, true);
+        if (click.frame + 1 == frame) backend->InjectPointer(world, at, false);
+      }
+      world.Step();
+      if (screenshot && frame == lastFrame) {
+        engine::FrameImage image;
+        if (!backend->CaptureFrame(image) || !engine::WritePng(options.screenshot, image, error)) {
+          std::fprintf(stderr, "bento: %s\n", error.empty() ? "no frame was drawn" : error.c_str());
+          result = 1;
+        } else {
+          std::printf("screenshot of frame %d: %s (%dx%d)\n", frame, options.screenshot.c_str(), image.width,
+                      image.height);
+        }
+      }
+      backend->Present();
+      const Clock::time_point now = Clock::now();
+      if (frame == 1) firstFrameSeconds = SecondsSinceProcessStart();
+      if (frame > 1) frameTimes.push_back(std::chrono::duration<double, std::milli>(now - previous).count());
+      previous = now;
+    }
+    if (options.frameStats) ReportFrameTimes(frameTimes, firstFrameSeconds);
+    engine::PlayerPrefs::Save();
+    backend->Detach(world);
+  }
+  engine::PlayerPrefs::Close();
+  return result;
+}
+
+}  // namespace app

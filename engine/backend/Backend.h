@@ -1,0 +1,99 @@
+#pragma once
+// The seam between the engine and the machine it runs on: a window with a renderer, an audio
+// device and the platform's events (engine/backend/sdl), or nothing at all
+// (engine/backend/headless). The player picks one at start-up; game code never sees which.
+#include "engine/math/Math.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+struct BackendSettings {
+  std::string title = "Bento Days";
+  int width = 540, height = 960;  // window size in desktop pixels
+  bool fullscreen = false;
+  bool vsync = true;
+  // "" reads the screen off the window; "phone" or "tablet" forces the shape and density the
+  // game sees and letterboxes it into the window.
+  std::string device;
+  bool audio = true;
+};
+
+// The size and density a backend reports through engine::Screen.
+struct ScreenShape {
+  int width = 0, height = 0;
+  float dpi = 0;
+};
+// The forced shape of --device phone|tablet; nothing for any other name.
+bool DeviceScreenShape(std::string_view device, ScreenShape& out);
+
+// A frame as pixels: RGBA8, top row first.
+struct FrameImage {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+// Drawing above everything else (the player's simulated ad), in screen pixels with the origin
+// at the bottom-left like the rest of the engine.
+class OverlayPainter {
+ public:
+  enum class Align { Left, Center, Right };
+  virtual ~OverlayPainter() = default;
+  virtual void FillRoundedRect(const Rect& rect, const Color& color, float cornerRadius) = 0;
+  // One line of text, vertically centred in `rect`.
+  virtual void DrawText(std::string_view utf8, const Rect& rect, float pixelSize, const Color& color,
+                        Align align) = 0;
+};
+
+class Backend {
+ public:
+  using OverlayDrawer = std::function<void(OverlayPainter&)>;
+  // Sees every press and release of the primary pointer (screen point) before the game does;
+  // true keeps it from the game.
+  using PointerFilter = std::function<bool(Vector2 screenPoint, bool pressed)>;
+  virtual ~Backend() = default;
+
+  // Puts the backend's systems (renderer, audio device) into the world and sizes the Screen.
+  virtual void Attach(World& world) = 0;
+  // Takes the systems out again before the world ends.
+  virtual void Detach(World& world) = 0;
+  // Hands what happened since the last frame to the world: pointer and keys to its
+  // InputSystem, going to the background and back as SetApplicationPaused. False once the
+  // player has closed the window.
+  virtual bool PollEvents(World& world) = 0;
+  // The game is hidden (minimised): the player should wait instead of stepping.
+  virtual bool IsSuspended() const = 0;
+  // Shows the frame the world has just rendered.
+  virtual void Present() = 0;
+  // The last rendered frame; false when this backend draws nothing.
+  virtual bool CaptureFrame(FrameImage& out) = 0;
+  // Converts a window pixel (origin top-left) to a screen point (origin bottom-left).
+  virtual Vector2 WindowToScreen(Vector2 windowPixel) const = 0;
+  // Called every frame after the UI is drawn.
+  virtual void SetOverlay(OverlayDrawer drawer) = 0;
+  void SetPointerFilter(PointerFilter filter) { pointerFilter_ = std::move(filter); }
+  // A press or release of the primary pointer at a window pixel, as if the player made it
+  // (scheduled clicks); it passes the filter like a real one.
+  void InjectPointer(World& world, Vector2 windowPixel, bool pressed);
+
+ protected:
+  // Filters, then hands the press or release to the world's input.
+  void DeliverPointer(World& world, int button, Vector2 screenPoint, bool pressed);
+
+ private:
+  PointerFilter pointerFilter_;
+};
+
+std::unique_ptr<Backend> CreateHeadlessBackend(const BackendSettings& settings);
+// A window with OpenGL and sound (only in builds with the window backend); null, with what went
+// wrong in `error`, when no window or context can be had.
+std::unique_ptr<Backend> CreateSdlBackend(const BackendSettings& settings, std::string& error);
+
+}  // namespace engine

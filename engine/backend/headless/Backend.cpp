@@ -1,0 +1,23 @@
+#include "engine/backend/Backend.h"
+
+#include "engine/input/InputSystem.h"
+
+namespace engine {
+
+void Backend::InjectPointer(World& world, Vector2 windowPixel, bool pressed) {
+  const Vector2 at = WindowToScreen(windowPixel);
+  world.GetSystem<InputSystem>().PointerMoved(at);
+  DeliverPointer(world, 0, at, pressed);
+}
+
+void Backend::DeliverPointer(World& world, int button, Vector2 screenPoint, bool pressed) {
+  if (button == 0 && pointerFilter_ && pointerFilter_(screenPoint, pressed)) return;
+  InputSystem& input = world.GetSystem<InputSystem>();
+  if (pressed) {
+    input.PointerDown(button, screenPoint);
+  } else {
+    input.PointerUp(button, screenPoint);
+  }
+}
+
+}  // namespace engine

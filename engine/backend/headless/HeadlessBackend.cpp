@@ -1,0 +1,26 @@
+#include "engine/backend/headless/HeadlessBackend.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+std::unique_ptr<Backend> CreateHeadlessBackend(const BackendSettings& settings) {
+  return std::make_unique<HeadlessBackend>(settings);
+}
+
+void HeadlessBackend::Attach(World&) {
+  ScreenShape shape;
+  if (DeviceScreenShape(settings_.device, shape)) {
+    Screen::SetSize(shape.width, shape.height);
+    Screen::SetDpi(shape.dpi);
+  }
+}
+
+bool HeadlessBackend::PollEvents(World& world) { return !world.QuitRequested(); }
+
+Vector2 HeadlessBackend::WindowToScreen(Vector2 windowPixel) const {
+  return {windowPixel.x, static_cast<float>(Screen::Height()) - windowPixel.y};
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/backend/sdl/GlRenderer.h"
+
+#include "engine/render/Screen.h"
+#include "engine/ui/UiRenderer.h"
+
+namespace engine::gl {
+namespace {
+
+// What shows where no camera draws: a warm cream rather than black.
+constexpr Color kEmptyScreen = Color::Hex(0xF6E7D3);
+
+}  // namespace
+
+bool GlRenderer::Init(std::string& error) { return scene_.Init(error) && painter_.Init(error); }
+
+void GlRenderer::RenderFrame(int width, int height) {
+  target_.Resize(width, height, kSamples);
+  target_.BindForDrawing();
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(kEmptyScreen.r, kEmptyScreen.g, kEmptyScreen.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+  stats_.cameras = scene_.Draw(cache_, target_.Width(), target_.Height());
+  stats_.sceneDrawCalls = scene_.DrawCallsLastFrame();
+  glViewport(0, 0, target_.Width(), target_.Height());
+
+  UiRenderer::Collect(items_);
+  stats_.uiItems = static_cast<int>(items_.size());
+  painter_.Begin(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+  canvases_.Draw(items_, painter_, cache_);
+  if (overlay_) overlay_(painter_);
+  painter_.End();
+  stats_.uiDrawCalls = painter_.DrawCallsLastFrame();
+
+  target_.Resolve();
+  cache_.EndFrame();
+  hasFrame_ = true;
+}
+
+}  // namespace engine::gl

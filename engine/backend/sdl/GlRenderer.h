@@ -1,0 +1,50 @@
+#pragma once
+// One frame of the window: the cameras' scene, the UI canvases on top in sort order, then the
+// player's overlay, drawn into a multisampled target and resolved for the window and for
+// screenshots.
+#include "engine/backend/Backend.h"
+#include "engine/backend/sdl/CanvasPainter.h"
+#include "engine/backend/sdl/FrameTarget.h"
+#include "engine/backend/sdl/GpuCache.h"
+#include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/backend/sdl/UiPainter.h"
+#include "engine/ui/UiDrawItem.h"
+
+#include <string>
+#include <vector>
+
+namespace engine::gl {
+
+struct FrameStats {
+  int cameras = 0;
+  int sceneDrawCalls = 0;
+  int uiDrawCalls = 0;
+  int uiItems = 0;
+};
+
+class GlRenderer {
+ public:
+  static constexpr int kSamples = 4;
+
+  bool Init(std::string& error);
+  // Draws the current World into a target of this many pixels.
+  void RenderFrame(int width, int height);
+  void SetOverlay(Backend::OverlayDrawer drawer) { overlay_ = std::move(drawer); }
+  const FrameTarget& Target() const { return target_; }
+  bool HasFrame() const { return hasFrame_; }
+  const FrameStats& Stats() const { return stats_; }
+  UiPainter& Painter() { return painter_; }
+
+ private:
+  FrameTarget target_;
+  GpuCache cache_;
+  SceneRenderer scene_;
+  UiPainter painter_;
+  CanvasPainter canvases_;
+  std::vector<UiDrawItem> items_;
+  Backend::OverlayDrawer overlay_;
+  FrameStats stats_;
+  bool hasFrame_ = false;
+};
+
+}  // namespace engine::gl

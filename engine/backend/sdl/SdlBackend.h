@@ -1,0 +1,68 @@
+#pragma once
+// The desktop backend: an SDL window with an OpenGL 3.3 core context, the engine's renderer,
+// SDL's audio device and the window's events. With SDL_VIDEODRIVER=offscreen the same code draws
+// without any display (Mesa gives the context), which is how screenshots are taken on servers.
+#include "engine/backend/Backend.h"
+#include "engine/backend/sdl/GlRenderer.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::sdl {
+
+class SdlBackend : public Backend {
+ public:
+  // How dense a desktop window counts as: a 540 x 960 window reads as a 5.7-inch phone.
+  static constexpr float kWindowDpi = 192.0f;
+
+  // Null, with what went wrong in `error`, when no window or context can be had.
+  static std::unique_ptr<SdlBackend> Create(const BackendSettings& settings, std::string& error);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  void Attach(World& world) override;
+  void Detach(World& world) override;
+  bool PollEvents(World& world) override;
+  bool IsSuspended() const override { return suspended_; }
+  void Present() override;
+  bool CaptureFrame(FrameImage& out) override;
+  Vector2 WindowToScreen(Vector2 windowPixel) const override;
+  void SetOverlay(OverlayDrawer drawer) override { renderer_->SetOverlay(std::move(drawer)); }
+
+  // Draws the current World now (the frame's render step calls this).
+  void RenderFrame();
+  const gl::FrameStats& Stats() const { return renderer_->Stats(); }
+  bool HasAudio() const { return hasAudio_; }
+  bool IsFullscreen() const { return fullscreen_; }
+  void SetFullscreen(bool fullscreen);
+
+ private:
+  explicit SdlBackend(const BackendSettings& settings) : settings_(settings) {}
+  bool Open(std::string& error);
+  // Reads the window's size into Screen and works out where the game sits in the window.
+  void UpdateScreen();
+  void HandleWindowEvent(const SDL_WindowEvent& event, World& world);
+  void SetPaused(World& world, bool paused);
+  int FingerIndex(SDL_FingerID finger, bool add);
+
+  BackendSettings settings_;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  std::unique_ptr<gl::GlRenderer> renderer_ = std::make_unique<gl::GlRenderer>();
+  bool fullscreen_ = false;
+  bool forcedShape_ = false;
+  ScreenShape shape_;
+  int windowWidth_ = 1, windowHeight_ = 1, drawableWidth_ = 1, drawableHeight_ = 1;
+  // Where the game is drawn in the window's framebuffer, GL pixels (origin bottom-left).
+  int viewX_ = 0, viewY_ = 0, viewWidth_ = 1, viewHeight_ = 1;
+  bool paused_ = false, suspended_ = false;
+  bool hasAudio_ = false;
+  std::vector<SDL_FingerID> fingers_;
+};
+
+}  // namespace engine::sdl
