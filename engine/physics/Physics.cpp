@@ -23,11 +23,7 @@ Transform* RaycastHit::GetTransform() const {
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, bool hitTriggers) {
   PhysicsWorld* physics = CurrentPhysics();
-  if (!physics) return false;
-  const std::vector<RaycastHit> hits = physics->Raycast(ray, maxDistance, layerMask, hitTriggers, true);
-  if (hits.empty()) return false;
-  hit = hits.front();
-  return true;
+  return physics && physics->Raycast(ray, hit, maxDistance, layerMask, hitTriggers);
 }
 
 bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers) {
@@ -37,8 +33,7 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, bool hit
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers) {
   PhysicsWorld* physics = CurrentPhysics();
-  if (!physics) return {};
-  return physics->Raycast(ray, maxDistance, layerMask, hitTriggers, false);
+  return physics ? physics->RaycastAll(ray, maxDistance, layerMask, hitTriggers) : std::vector<RaycastHit>{};
 }
 
 Vector3 Physics::GetGravity() { return World::Current().GetSystem<PhysicsWorld>().GetGravity(); }

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsInternal.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,14 +18,23 @@ namespace {
 constexpr float kLongestRay = 10000.0f;
 
 struct RayCollector final : btCollisionWorld::RayResultCallback {
-  struct Found {
-    const ColliderEntry* entry;
-    btScalar fraction;
-    btVector3 normal;
-  };
+  RayCollector(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers, std::vector<RaycastHit>* all)
+      : mask(static_cast<unsigned>(layerMask)), triggers(hitTriggers), hits(all) {
+    length = std::min(maxDistance, kLongestRay);
+    const float directionLength = glm::length(ray.direction);
+    valid = length > 0 && std::isfinite(directionLength) && directionLength > 1e-6f &&
+            std::isfinite(ray.origin.x + ray.origin.y + ray.origin.z);
+    origin = ray.origin;
+    direction = valid ? ray.direction / directionLength : Vector3(0.0f);
+    m_collisionFilterGroup = -1;
+    m_collisionFilterMask = -1;
+    // Bullet's default ray against convex shapes is quicker but misses capsules by up to 5 mm.
+    m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
 
-  RayCollector(int layerMask, bool hitTriggers, bool nearestOnly)
-      : mask(static_cast<unsigned>(layerMask)), triggers(hitTriggers), nearest(nearestOnly) {}
+  void Cast(btCollisionWorld& world) {
+    if (valid) world.rayTest(ToBt(origin), ToBt(origin + direction * length), *this);
+  }
 
   bool Accepts(const ColliderEntry* entry) const {
     if (!entry) return false;
@@ -47,50 +58,47 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
                                                 : result.m_collisionObject->getWorldTransform().getBasis() *
                                                       result.m_hitNormalLocal;
     m_collisionObject = result.m_collisionObject;
-    if (nearest) {
-      found.assign(1, {entry, result.m_hitFraction, normal});
-      m_closestHitFraction = result.m_hitFraction;
+    RaycastHit hit;
+    hit.collider = entry->collider;
+    hit.distance = result.m_hitFraction * length;
+    hit.point = origin + direction * hit.distance;
+    hit.normal = normal.fuzzyZero() ? -direction : FromBt(normal.normalized());
+    if (hits) {
+      hits->push_back(hit);
     } else {
-      found.push_back({entry, result.m_hitFraction, normal});
+      nearest = hit;
+      m_closestHitFraction = result.m_hitFraction;
     }
     return m_closestHitFraction;
   }
 
   unsigned mask;
   bool triggers;
-  bool nearest;
-  std::vector<Found> found;
+  bool valid = false;
+  float length = 0;
+  Vector3 origin{0.0f}, direction{0.0f};
+  std::vector<RaycastHit>* hits;  // every hit, or only the nearest when null
+  RaycastHit nearest;
 };
 
 }  // namespace
 
-std::vector<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask,
-                                              bool hitTriggers, bool nearestOnly) {
-  const float length = std::min(maxDistance, kLongestRay);
-  const float directionLength = glm::length(ray.direction);
-  if (!(length > 0) || !std::isfinite(directionLength) || directionLength < 1e-6f ||
-      !std::isfinite(ray.origin.x + ray.origin.y + ray.origin.z)) {
-    return {};
-  }
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, bool hitTriggers) {
+  RayCollector collector(ray, maxDistance, layerMask, hitTriggers, nullptr);
+  if (!collector.valid) return false;
   SyncTransforms();
-  const Vector3 direction = ray.direction / directionLength;
-  const btVector3 from = ToBt(ray.origin);
-  const btVector3 to = ToBt(ray.origin + direction * length);
-  RayCollector collector(layerMask, hitTriggers, nearestOnly);
-  collector.m_collisionFilterGroup = -1;
-  collector.m_collisionFilterMask = -1;
-  impl_->world.rayTest(from, to, collector);
+  collector.Cast(impl_->world);
+  if (!collector.hasHit()) return false;
+  hit = collector.nearest;
+  return true;
+}
 
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers) {
   std::vector<RaycastHit> hits;
-  hits.reserve(collector.found.size());
-  for (const RayCollector::Found& found : collector.found) {
-    RaycastHit hit;
-    hit.collider = found.entry->collider;
-    hit.distance = found.fraction * length;
-    hit.point = ray.origin + direction * hit.distance;
-    hit.normal = glm::normalize(FromBt(found.normal));
-    hits.push_back(hit);
-  }
+  RayCollector collector(ray, maxDistance, layerMask, hitTriggers, &hits);
+  if (!collector.valid) return hits;
+  SyncTransforms();
+  collector.Cast(impl_->world);
   std::sort(hits.begin(), hits.end(),
             [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;

@@ -30,9 +30,9 @@ class PhysicsWorld final : public WorldSystem {
 
   // Moved transforms and changed colliders and bodies take effect; queries call this first.
   void SyncTransforms();
-  // Nearest first; only the nearest when nearestOnly.
-  std::vector<RaycastHit> Raycast(const Ray& ray, float maxDistance, int layerMask,
-                                  bool hitTriggers, bool nearestOnly);
+  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, bool hitTriggers);
+  // Nearest first.
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers);
 
   // Called by the components themselves.
   void AddCollider(Collider& collider);

@@ -152,11 +152,10 @@ TEST_F(PhysicsTest, SphereAndCapsuleShapesAreSizedByTheirSettings) {
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Ray({0, 5, 0}, {0, -1, 0}), hit));
   EXPECT_NEAR(hit.point.y, 0.75f, 1e-3f);
-  // Bullet's ray against a capsule is good to about 5 mm.
   ASSERT_TRUE(Physics::Raycast(Ray({5, 0, -5}, {0, 0, 1}), hit));
-  EXPECT_NEAR(hit.point.z, -0.5f, 0.01f) << "1.5 m from its centre at z = 1";
+  EXPECT_NEAR(hit.point.z, -0.5f, 1e-3f) << "1.5 m from its centre at z = 1";
   ASSERT_TRUE(Physics::Raycast(Ray({5, 5, 1}, {0, -1, 0}), hit));
-  EXPECT_NEAR(hit.point.y, 0.5f, 0.01f);
+  EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f);
 }
 
 TEST_F(PhysicsTest, RaysThatCannotHitAnythingMissQuietly) {
