@@ -10,6 +10,9 @@
 #include "game/monetization/LumoManager.h"
 #include "game/monetization/VoskGameManager.h"
 #include "game/progression/CoinManager.h"
+#include "game/progression/DailyRewardSystem.h"
+#include "game/progression/Unlockable.h"
+#include "game/progression/UnlockablePoper.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -17,10 +20,18 @@ namespace game {
 using engine::PlayerPrefs;
 
 void LevelManager::OnEnable() {
+  UnlockablePoper::s_PopupsOpned_event.Add(this, &LevelManager::OnPopUpOpened);
+  UnlockablePoper::s_AllPopupsClosed_event.Add(this, &LevelManager::OnAllPopupsClosed);
+  Unlockable::s_OptionalLvlRewarded_event.Add(this, &LevelManager::OnThemeLevelRewarded);
+  Unlockable::s_OptionalLvlSkipped_event.Add(this, &LevelManager::OnThemeLevelSkipped);
   GameManager::s_OnStateChanged_event.Add(this, &LevelManager::OnGameState);
 }
 
 void LevelManager::OnDisable() {
+  UnlockablePoper::s_PopupsOpned_event.Remove(this, &LevelManager::OnPopUpOpened);
+  UnlockablePoper::s_AllPopupsClosed_event.Remove(this, &LevelManager::OnAllPopupsClosed);
+  Unlockable::s_OptionalLvlRewarded_event.Remove(this, &LevelManager::OnThemeLevelRewarded);
+  Unlockable::s_OptionalLvlSkipped_event.Remove(this, &LevelManager::OnThemeLevelSkipped);
   GameManager::s_OnStateChanged_event.Remove(this, &LevelManager::OnGameState);
 }
 
@@ -79,6 +90,14 @@ engine::Routine LevelManager::StartMiniLevels() {
     canPlayOptionalLvl = false;
     s_NewLevelStart_event.Invoke();
     const int missionId = PlayerPrefs::GetInt(SimpleSaveSystem::s_GlobalLvlNumber_Key, 1);
+    // A day without the daily rewards has no pop-up to wait for.
+    if (DailyRewardSystem* dailyRewards = DailyRewardSystem::InstanceIfAny()) {
+      if (missionId == kDailyRewardLevel && dailyRewards->IsRewardAvailable()) dailyRewards->Enable_DailyRewardsPopUp();
+    }
+    co_await engine::Until([] {
+      DailyRewardSystem* dailyRewards = DailyRewardSystem::InstanceIfAny();
+      return !dailyRewards || !dailyRewards->PopUpOpened;
+    });
 
     LunchBox* box = level.LunchBox.Get();
     if (!box) {

@@ -24,6 +24,8 @@ class LevelManager : public engine::Behaviour {
   static constexpr int coinReward_min = 75;
   static constexpr int coinReward_Max = 101;
   static constexpr int kLastSavedProgressBarSlot = 5;
+  // The daily-reward pop-up opens at the start of this global level when a reward is due.
+  static constexpr int kDailyRewardLevel = 2;
   static constexpr const char* kBoxFinishedPlacement = "boxFinished";
   static constexpr const char* kNextBoxTransitionPlacement = "nextBoxTransition";
 

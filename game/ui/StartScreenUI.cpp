@@ -11,6 +11,7 @@
 #include "game/monetization/VoskGameManager.h"
 #include "game/monetization/ZorvAdsManager.h"
 #include "game/monetization/ZorvPushItem.h"
+#include "game/progression/DailyRewardSystem.h"
 
 #include <algorithm>
 
@@ -36,6 +37,9 @@ void StartScreenUI::OnEnable() {
   SetActiveIfAny(kitchenUpgardeButton_Gobj, entriesShown);
   SetActiveIfAny(dailyRewardButton_Gobj, entriesShown);
   WriteSettingLabels();
+  DailyRewardSystem::s_DrUpdated_event.Add(this, &StartScreenUI::CheckForKitchenUpgradeIndicator);
+  DailyRewardSystem::s_DrUpdated_event.Add(this, &StartScreenUI::CheckForLunchBoxCustomizationIndicator);
+  DailyRewardSystem::s_DrUpdated_event.Add(this, &StartScreenUI::CheckForDailyRewardIndicator);
   // The settings buttons are this screen's own; the entry buttons are bound by the scene.
   if (musicBtn) musicBtn->onClick.Add(this, &StartScreenUI::OnMusicBtnClick);
   if (soundBtn) soundBtn->onClick.Add(this, &StartScreenUI::SoundOnOff_Button);
@@ -48,6 +52,9 @@ void StartScreenUI::OnDisable() {
   SetActiveIfAny(upgradeIndicator_KitchenButton_Gobj, false);
   SetActiveIfAny(upgradeIndicator_LunchBoxCustButton_Gobj, false);
   SetActiveIfAny(upgradeIndicator_DailyReward_Gobj, false);
+  DailyRewardSystem::s_DrUpdated_event.Remove(this, &StartScreenUI::CheckForKitchenUpgradeIndicator);
+  DailyRewardSystem::s_DrUpdated_event.Remove(this, &StartScreenUI::CheckForLunchBoxCustomizationIndicator);
+  DailyRewardSystem::s_DrUpdated_event.Remove(this, &StartScreenUI::CheckForDailyRewardIndicator);
   if (musicBtn) musicBtn->onClick.Remove(this, &StartScreenUI::OnMusicBtnClick);
   if (soundBtn) soundBtn->onClick.Remove(this, &StartScreenUI::SoundOnOff_Button);
   if (hapticsBtn) hapticsBtn->onClick.Remove(this, &StartScreenUI::HapticOnOff_Button);
@@ -76,7 +83,7 @@ void StartScreenUI::KitchenUpgrade_Button_Clicked() {
 
 void StartScreenUI::DailyReward_Button_Clicked() {
   if (IsHalted()) return;
-  // The daily-reward pop-up opens here once the daily rewards are part of the game.
+  DailyRewardSystem::Instance()->Enable_DailyRewardsPopUp();
   ZorvAdsManager::showInterstitial(ZorvAdsManager::extra_win);
 }
 
@@ -147,8 +154,8 @@ void StartScreenUI::CheckForLunchBoxCustomizationIndicator() {
 }
 
 void StartScreenUI::CheckForDailyRewardIndicator() {
-  // Lit by the daily-reward system's availability once the daily rewards are part of the game.
-  SetActiveIfAny(upgradeIndicator_DailyReward_Gobj, false);
+  DailyRewardSystem* dailyRewards = DailyRewardSystem::InstanceIfAny();
+  SetActiveIfAny(upgradeIndicator_DailyReward_Gobj, dailyRewards && dailyRewards->IsRewardAvailable());
 }
 
 }  // namespace game
