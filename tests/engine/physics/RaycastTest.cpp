@@ -140,6 +140,35 @@ TEST_F(PhysicsTest, BodyShapesAreToldApartByLayerAndReportTheirBody) {
   EXPECT_EQ(hit.collider->GetName(), "left");
 }
 
+TEST_F(PhysicsTest, ColliderReparentedUnderABodyJoinsItAndLeavesItAgain) {
+  GameObject* box = Place("lunch box", {0, 0, 0});
+  Rigidbody* body = box->AddComponent<Rigidbody>();
+  body->SetKinematic(true);
+  GameObject* food = Sphere("food", {4, 0, 0}, 0.5f);
+  world().Step();
+  const Ray down({4, 5, 0}, {0, -1, 0});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(down, hit));
+  EXPECT_EQ(hit.GetRigidbody(), nullptr);
+
+  food->GetTransform()->SetParent(box->GetTransform());
+  world().Step();
+  ASSERT_TRUE(Physics::Raycast(down, hit));
+  EXPECT_EQ(hit.GetRigidbody(), body);
+  EXPECT_EQ(hit.GetTransform(), box->GetTransform());
+  box->GetTransform()->SetPosition({0, 0, 3});
+  world().Step();
+  EXPECT_FALSE(Physics::Raycast(down));
+  ASSERT_TRUE(Physics::Raycast(Ray({4, 5, 3}, {0, -1, 0}), hit)) << "carried along by the box";
+  EXPECT_EQ(hit.collider->GetName(), "food");
+
+  food->GetTransform()->SetParent(nullptr);
+  box->GetTransform()->SetPosition({0, 0, 0});
+  world().Step();
+  ASSERT_TRUE(Physics::Raycast(Ray({4, 5, 3}, {0, -1, 0}), hit)) << "left where it was taken out";
+  EXPECT_EQ(hit.GetRigidbody(), nullptr);
+}
+
 TEST_F(PhysicsTest, SphereAndCapsuleShapesAreSizedByTheirSettings) {
   Sphere("sphere", {0, 0, 0}, 0.75f);
   GameObject* capsule = Place("capsule", {5, 0, 0});

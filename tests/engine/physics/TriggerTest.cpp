@@ -154,6 +154,10 @@ TEST_F(Triggers, TriggersMeetTriggersAndBodiesReportToTheirRootObject) {
   ball->AddComponent<Rigidbody>();
   ball->AddComponent<TriggerLog>();
   Sphere("ball shape", {0, 0, 0}, 0.25f, ball->GetTransform())->AddComponent<TriggerLog>();
+  // A trigger riding on the body: it follows the body and ignores the body's own shapes.
+  GameObject* sensor = Sphere("sensor", {0, 0, 0}, 0.4f, ball->GetTransform());
+  sensor->GetComponent<SphereCollider>()->SetTrigger(true);
+  sensor->AddComponent<TriggerLog>();
   item_->GetComponent<SphereCollider>()->SetTrigger(true);
   MoveItemIn();
   std::vector<std::string> all;
@@ -165,10 +169,13 @@ TEST_F(Triggers, TriggersMeetTriggersAndBodiesReportToTheirRootObject) {
               UnorderedElementsAre("zone:enter item", "item:enter zone"));
   auto count = [&](const std::string& line) { return std::count(all.begin(), all.end(), line); };
   EXPECT_EQ(count("ball shape:enter zone"), 1);
-  EXPECT_EQ(count("ball:enter zone"), 1);
+  EXPECT_EQ(count("sensor:enter zone"), 1);
+  EXPECT_EQ(count("sensor:exit zone"), 1);
+  EXPECT_EQ(count("sensor:enter ball shape"), 0);
+  EXPECT_EQ(count("ball:enter zone"), 2) << "once for its shape, once for its sensor";
   EXPECT_EQ(count("zone:enter ball shape"), 1);
   EXPECT_EQ(count("ball shape:exit zone"), 1);
-  EXPECT_EQ(count("ball:exit zone"), 1);
+  EXPECT_EQ(count("ball:exit zone"), 2);
   EXPECT_GT(count("ball:stay zone"), 2);
   EXPECT_LT(ball->GetTransform()->GetPosition().y, -2.0f) << "fell through the zone";
 }
