@@ -1,0 +1,30 @@
+#pragma once
+// Coins that fly from where they sit on the screen to a destination (the coin counter), one
+// shortly after another, and vanish on arrival. Plays each time its object becomes active and
+// switches the object off again when the last coin has landed, so it can be played again by
+// activating it.
+#include "engine/core/Engine.h"
+
+#include <vector>
+
+namespace engine {
+class RectTransform;
+}
+
+namespace game {
+
+class FlyingCoins : public engine::Behaviour {
+ public:
+  std::vector<engine::Ref<engine::RectTransform>> coins;
+  engine::Ref<engine::RectTransform> destination;
+  float flightTime = 0.55f;
+  float spacing = 0.07f;  // between the take-offs of two coins
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  engine::Routine Fly();
+};
+
+}  // namespace game
