@@ -76,6 +76,28 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
          std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1) < kTolerance;
 }
 
+// Sleeping bodies stay asleep when what holds them up goes away; wake those near it.
+void WakeTouching(btDiscreteDynamicsWorld& world, const btCollisionObject& object) {
+  struct Waker final : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (other->getUserIndex() & kDynamicBody) other->activate(true);
+      return true;
+    }
+  } waker;
+  if (const btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
+    const btVector3 slack(0.05f, 0.05f, 0.05f);
+    world.getBroadphase()->aabbTest(proxy->m_aabbMin - slack, proxy->m_aabbMax + slack, waker);
+  }
+}
+
+// Static colliders sleep, as Bullet's own static bodies do: no bounds update each step and no
+// contact tests against sleeping bodies. Whatever moves them updates their bounds itself.
+void AddStatic(btDiscreteDynamicsWorld& world, btCollisionObject& object) {
+  world.addCollisionObject(&object, -1, -1);
+  object.forceActivationState(ISLAND_SLEEPING);
+}
+
 }  // namespace
 
 namespace physics_internal {
@@ -92,6 +114,7 @@ const ColliderEntry* EntryOf(const btCollisionObject* object, int childIndex) {
 
 PhysicsWorld::Impl::Impl() : pairFilter(std::make_unique<PairFilter>()) {
   world.setGravity(btVector3(0, -9.81f, 0));
+  world.setForceUpdateAllAabbs(false);
   world.getPairCache()->setOverlapFilterCallback(pairFilter.get());
 }
 
@@ -136,6 +159,7 @@ namespace {
 // Takes the collider out of the Bullet world and out of its body's shape.
 void Detach(PhysicsWorld::Impl& m, ColliderEntry& entry) {
   if (entry.object) {
+    WakeTouching(m.world, *entry.object);
     m.world.removeCollisionObject(entry.object.get());
     entry.object.reset();
   }
@@ -200,7 +224,10 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     body.velocity_ = FromBt(entry->body->getLinearVelocity());
     body.angularVelocity_ = FromBt(entry->body->getAngularVelocity());
   }
-  if (entry->inWorld) m.world.removeRigidBody(entry->body.get());
+  if (entry->inWorld) {
+    WakeTouching(m.world, *entry->body);
+    m.world.removeRigidBody(entry->body.get());
+  }
   // Its colliders become static, or join a body further up, at the next sync.
   for (auto& collider : m.colliders) {
     if (collider->body != entry) continue;
@@ -245,8 +272,10 @@ void PhysicsWorld::FollowTransforms() {
       continue;
     }
     if (entry.object) {
+      WakeTouching(m.world, *entry.object);
       entry.object->setWorldTransform(ColliderPose(*entry.collider));
-      m.world.updateSingleAabb(entry.object.get());  // rays cast before the next step see it
+      m.world.updateSingleAabb(entry.object.get());  // rays cast before the next step see it too
+      WakeTouching(m.world, *entry.object);
     } else if (entry.childIndex >= 0) {
       BodyEntry& body = *entry.body;
       const btTransform pose = RelativePose(body, *entry.collider);
@@ -316,13 +345,16 @@ void PhysicsWorld::RebuildCollider(ColliderEntry& entry) {
   entry.object->setWorldTransform(ColliderPose(collider));
   entry.object->setUserPointer(&entry);
   if (collider.IsTrigger()) {
+    // Triggers stay awake so that they keep meeting bodies that have fallen asleep in them.
     entry.object->setCollisionFlags(entry.object->getCollisionFlags() |
                                     btCollisionObject::CF_NO_CONTACT_RESPONSE);
     entry.object->setUserIndex(kTriggerObject);
+    m.world.addCollisionObject(entry.object.get(), -1, -1);
   } else {
     entry.object->setUserIndex(0);
+    AddStatic(m.world, *entry.object);
+    WakeTouching(m.world, *entry.object);
   }
-  m.world.addCollisionObject(entry.object.get(), -1, -1);
 }
 
 void PhysicsWorld::RebuildBody(BodyEntry& entry) {
@@ -336,6 +368,7 @@ void PhysicsWorld::RebuildBody(BodyEntry& entry) {
     angularVelocity = moving ? FromBt(entry.body->getAngularVelocity()) : Vector3(0.0f);
   }
   if (entry.inWorld) {
+    WakeTouching(m.world, *entry.body);
     m.world.removeRigidBody(entry.body.get());
     entry.inWorld = false;
   }

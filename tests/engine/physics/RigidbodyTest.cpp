@@ -43,6 +43,32 @@ TEST_F(Bodies, KinematicBodyHoldsThenFallsAndSettlesOnTheFloorWhenSwitched) {
   EXPECT_FLOAT_EQ(Height(crate), 3.0f);
 }
 
+TEST_F(Bodies, SleepingBodiesWakeWhenWhatHoldsThemUpGoesOrMoves) {
+  struct Case {
+    const char* what;
+    void (*takeAway)(GameObject* floor);
+  };
+  const Case cases[] = {
+      {"floor deactivated", [](GameObject* floor) { floor->SetActive(false); }},
+      {"floor collider disabled", [](GameObject* floor) { floor->GetComponent<BoxCollider>()->SetEnabled(false); }},
+      {"floor moved away", [](GameObject* floor) { floor->GetTransform()->SetPosition({0, -10, 0}); }},
+      {"floor turned into a trigger", [](GameObject* floor) { floor->GetComponent<BoxCollider>()->SetTrigger(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* floor = Floor();
+    Rigidbody* crate = Crate({0, 0.3f, 0});
+    ASSERT_TRUE(world().StepUntil([&] { return crate->IsSleeping(); }, 400));
+    c.takeAway(floor);
+    world().Steps(20);
+    EXPECT_FALSE(crate->IsSleeping());
+    EXPECT_LT(Height(crate), 0.0f);
+    Destroy(floor);
+    Destroy(crate->GetGameObject());
+    world().Step();
+  }
+}
+
 TEST_F(Bodies, KinematicBodyPushesDynamicOnesAsItsTransformMoves) {
   Floor();
   Rigidbody* pusher = Crate({-2, 0.25f, 0});
