@@ -1,6 +1,6 @@
 #pragma once
-// A capsule along one local axis; its height runs end to end, caps included, and never reads
-// as less than the diameter.
+// A capsule along one local axis; its height runs end to end, caps included. A height below the
+// diameter makes a ball.
 #include "engine/physics/Collider.h"
 
 namespace engine {

@@ -76,8 +76,10 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
          std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1) < kTolerance;
 }
 
-// Sleeping bodies stay asleep when what holds them up goes away; wake those near it.
+// Sleeping bodies stay asleep when what holds them up goes away; wake those near it. A trigger
+// holds nothing up, and one riding on a body must not keep its neighbours awake.
 void WakeTouching(btDiscreteDynamicsWorld& world, const btCollisionObject& object) {
+  if (object.getUserIndex() & kTriggerObject) return;
   struct Waker final : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
       auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);

@@ -2,7 +2,7 @@
 // Makes its object a simulated body: the colliders on the object and its children form one
 // body whose pose the physics step writes back to the transform. A kinematic body is moved by
 // its transform instead and pushes dynamic bodies out of the way; the flag can be switched at
-// any time.
+// any time. The body turns about its object's origin, so give a tall object its pivot low.
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
