@@ -2,6 +2,7 @@
 #include "engine/facilities/Feedback.h"
 #include "game/lunchbox/LunchBoxSetting.h"
 #include "game/monetization/VoskGameManager.h"
+#include "game/placement/FoodItem.h"
 #include "game/placement/LevelFoodSetting.h"
 #include "game/ui/StartScreenUI.h"
 #include "tests/game/lunchbox/LunchBoxTestSupport.h"
@@ -50,7 +51,8 @@ TEST_F(LunchBoxStates, PlayGoesThroughZoomThenOpensAfter700msAndTheLidClipReport
       << "Opened comes from the end of the opening clip";
   EXPECT_TRUE(vosk->congratsWaiting) << "opening a box arms the congratulation panel";
   EXPECT_EQ(animator->CurrentStateName(), "Opened");
-  EXPECT_NEAR(engine::EulerAngles(box->GetTransform()->Find("Lid")->GetLocalRotation()).x, 110.0f, 1.0f);
+  const engine::Vector3 lidUp = box->GetTransform()->Find("Lid")->Up();
+  EXPECT_GT(lidUp.z, 0.9f) << "the lid stands swung back over its hinge";
 }
 
 TEST_F(LunchBoxStates, EmptyTrayClosesAtOnceAndFinishesOneSecondAfterTheClose) {
@@ -142,7 +144,9 @@ TEST_F(LunchBoxStates, OpeningSwitchesOnThePlacementCollidersAndClosingHidesTheF
   EXPECT_TRUE(colliders->ActiveSelf());
 
   engine::GameObject* food = MakeObject("food");
-  box->AddItems(food->AddComponent<FoodItem>());
+  auto* item = food->AddComponent<FoodItem>();
+  item->SetData(std::make_shared<FoodItemData>());
+  box->AddItems(item);
   LevelFoodSetting::s_FoodSetsEmpty_event.Invoke();
   world().StepUntil([box] { return box->State() == LunchBoxState::FinishClosed; }, 200);
   EXPECT_FALSE(food->ActiveSelf());

@@ -1,0 +1,40 @@
+#pragma once
+// What one day scene holds, as read from a day file: its mini levels in order, each with its
+// kind, its box model and the name of its food setting. Position 0 of a day is never played.
+#include "game/core/MiniLevelState.h"
+#include "game/lunchbox/LunchBoxType.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace content {
+
+struct MiniLevelDescription {
+  game::MiniLevelType type = game::MiniLevelType::RegularLevel;
+  bool isRvOnlyPlayed = false;
+  game::ThemeLevelName themeLevelName = game::ThemeLevelName::none;
+  game::SpecialLevelName specialLevelName = game::SpecialLevelName::none;
+  game::LunchBoxType box = game::LunchBoxType::LunchBox1;
+  bool jumpToOpen = false;
+  bool popperBox = false;
+  std::string foodSetting;  // the tray the food content builds for this level; empty for none
+};
+
+struct DayDescription {
+  std::string name;
+  std::vector<MiniLevelDescription> miniLevels;
+};
+
+struct DayParseResult {
+  DayDescription day;
+  // One line per mistake, naming the file, the entry and the field; faulty entries fall back to
+  // their defaults field by field.
+  std::vector<std::string> errors;
+};
+
+DayParseResult ParseDayDescription(std::string_view text, const std::string& fileName);
+// content/days/day<N>.json when it exists, else the sample day; mistakes are logged.
+DayDescription LoadDayDescription(int day);
+
+}  // namespace content

@@ -1,0 +1,138 @@
+#include "content/days/DayScene.h"
+
+#include "content/camera/CameraRig.h"
+#include "content/lunchbox/LunchBoxPrefab.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/EnvironmentManager.h"
+#include "game/core/LevelManager.h"
+#include "game/lunchbox/LunchBox.h"
+#include "game/monetization/VoskGameManager.h"
+#include "game/progression/UnlockablePoper.h"
+
+#include <fmt/format.h>
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+GameObject* MakeSolid(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh,
+                      Vector3 position, engine::Color color) {
+  GameObject* object = engine::World::Current().CreateGameObject(name, parent);
+  object->GetTransform()->SetLocalPosition(position);
+  auto* renderer = object->AddComponent<engine::MeshRenderer>();
+  renderer->SetMesh(std::move(mesh));
+  renderer->SetSharedMaterial(std::make_shared<engine::Material>(name, color));
+  return object;
+}
+
+// A warm kitchen corner: floor, back wall, counter and the table the boxes stand on.
+GameObject* BuildKitchen() {
+  GameObject* room = engine::World::Current().CreateGameObject("Environment");
+  engine::Transform* t = room->GetTransform();
+  MakeSolid("Floor", t, engine::Mesh::Box({14.0f, 0.2f, 14.0f}), {0.0f, -1.1f, 2.0f}, {0.93f, 0.82f, 0.72f, 1.0f});
+  MakeSolid("BackWall", t, engine::Mesh::Box({14.0f, 8.0f, 0.2f}), {0.0f, 2.8f, 4.5f}, {0.99f, 0.90f, 0.84f, 1.0f});
+  MakeSolid("Counter", t, engine::Mesh::RoundedBox({6.0f, 1.0f, 1.2f}, 0.1f), {0.0f, 0.2f, 3.6f},
+            {0.78f, 0.88f, 0.95f, 1.0f});
+  MakeSolid("Shelf", t, engine::Mesh::RoundedBox({3.0f, 0.12f, 0.5f}, 0.04f), {-1.5f, 2.6f, 4.2f},
+            {0.96f, 0.80f, 0.62f, 1.0f});
+  MakeSolid("Table", t, engine::Mesh::RoundedBox({4.4f, 0.16f, 3.2f}, 0.07f), {0.0f, -0.08f, -0.6f},
+            {0.95f, 0.83f, 0.68f, 1.0f});
+  MakeSolid("TableCloth", t, engine::Mesh::RoundedBox({2.6f, 0.02f, 2.0f}, 0.01f), {0.0f, 0.005f, 0.0f},
+            {0.80f, 0.92f, 0.86f, 1.0f});
+  return room;
+}
+
+GameObject* BuildLights() {
+  GameObject* lights = engine::World::Current().CreateGameObject("Lights");
+  GameObject* sun = engine::World::Current().CreateGameObject("Sun", lights->GetTransform());
+  sun->GetTransform()->SetRotation(engine::Euler({50.0f, -30.0f, 0.0f}));
+  auto* sunLight = sun->AddComponent<engine::Light>();
+  sunLight->SetType(engine::LightType::Directional);
+  sunLight->SetColor({1.0f, 0.96f, 0.9f, 1.0f});
+  sunLight->SetIntensity(0.9f);
+  sunLight->SetCastShadows(true);
+  sunLight->SetShadowStrength(0.45f);
+
+  GameObject* spot = engine::World::Current().CreateGameObject("SpotLight", lights->GetTransform());
+  spot->GetTransform()->SetLocalPosition({0.0f, 4.4f, -0.6f});
+  spot->GetTransform()->SetRotation(engine::Euler({90.0f, 0.0f, 0.0f}));
+  auto* spotLight = spot->AddComponent<engine::Light>();
+  spotLight->SetType(engine::LightType::Spot);
+  spotLight->SetColor({1.0f, 0.93f, 0.82f, 1.0f});
+  spotLight->SetIntensity(0.7f);
+  spotLight->SetRange(9.0f);
+  spotLight->SetSpotAngle(55.0f);
+  return spot;
+}
+
+GameObject* DefaultBox(const MiniLevelDescription& level, int position, engine::Transform* parent) {
+  LunchBoxOptions options;
+  options.type = level.box;
+  options.jumpToOpen = level.jumpToOpen;
+  options.isPopperBox = level.popperBox;
+  engine::Prefab prefab = PlainLunchBoxPrefab(fmt::format("{}_{}", game::ToString(level.box), position), options);
+  GameObject* box = prefab.Build();
+  box->GetTransform()->SetParent(parent, false);
+  return box;
+}
+
+GameObject* DefaultItemSetting(const MiniLevelDescription&, int position, engine::Transform* parent) {
+  return engine::World::Current().CreateGameObject(fmt::format("FoodSetting_{}", position), parent);
+}
+
+}  // namespace
+
+game::LevelManager* BuildDayScene(const DayDescription& day, const DaySceneHooks& hooks) {
+  engine::World& world = engine::World::Current();
+  GameObject* kitchen = BuildKitchen();
+  GameObject* showcase = world.CreateGameObject("ShowcaseEnvironment");
+  MakeSolid("ShowcaseFloor", showcase->GetTransform(), engine::Mesh::Box({14.0f, 0.2f, 14.0f}), {0.0f, -1.1f, 2.0f},
+            {0.84f, 0.90f, 0.98f, 1.0f});
+  showcase->SetActive(false);
+  auto* environment = world.CreateGameObject("EnvironmentManager")->AddComponent<game::EnvironmentManager>();
+  environment->environment1 = kitchen;
+  environment->schoolenvironment1 = showcase;
+
+  GameObject* spotLight = BuildLights();
+  BuildCameraRig(nullptr, spotLight);
+  world.CreateGameObject("VoskGameManager")->AddComponent<game::VoskGameManager>();
+
+  // The day's unlock entries come with the unlock content; without them the poper still answers
+  // every ShowPopups with opened and all-closed, which lets the day go on.
+  world.CreateGameObject("UnlockablePoper")->AddComponent<game::UnlockablePoper>();
+
+  GameObject* managerObject = world.CreateGameObject(kLevelManagerName);
+  auto* manager = managerObject->AddComponent<game::LevelManager>();
+  GameObject* boxes = world.CreateGameObject("LunchBoxes");
+  GameObject* settings = world.CreateGameObject("FoodSettings");
+  const auto& buildBox = hooks.buildBox ? hooks.buildBox : DefaultBox;
+  const auto& buildSetting = hooks.buildItemSetting ? hooks.buildItemSetting : DefaultItemSetting;
+
+  int position = 0;
+  for (const MiniLevelDescription& description : day.miniLevels) {
+    game::MiniLevel level;
+    level.levelType = description.type;
+    level.themeLevelName = description.themeLevelName;
+    level.SetSpecialLevelName(description.specialLevelName);
+    level.isRvOnlyPlayed = description.isRvOnlyPlayed;
+    if (GameObject* box = buildBox(description, position, boxes->GetTransform())) {
+      box->SetActive(false);
+      level.LunchBox = box->GetComponent<game::LunchBox>();
+    }
+    if (GameObject* setting = buildSetting(description, position, settings->GetTransform())) {
+      setting->SetActive(false);
+      level.ItemSetting = setting;
+    }
+    manager->miniLevels.push_back(level);
+    ++position;
+  }
+  return manager;
+}
+
+}  // namespace content
