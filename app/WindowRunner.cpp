@@ -121,8 +121,10 @@ int RunWindow(const Options& options) {
           std::fprintf(stderr, "bento: %s\n", error.empty() ? "no frame was drawn" : error.c_str());
           result = 1;
         } else {
-          std::printf("screenshot of frame %d: %s (%dx%d)\n", frame, options.screenshot.c_str(), image.width,
-                      image.height);
+          const engine::FrameStats stats = backend->LastFrameStats();
+          std::printf("screenshot of frame %d: %s (%dx%d); cameras %d, draw calls %d, ui items %d, glyphs %d\n",
+                      frame, options.screenshot.c_str(), image.width, image.height, stats.cameras,
+                      stats.sceneDrawCalls + stats.uiDrawCalls, stats.uiItems, stats.glyphs);
         }
       }
       backend->Present();

@@ -40,6 +40,15 @@ struct FrameImage {
   std::vector<std::uint8_t> rgba;
 };
 
+// What the last frame drew, for tests and the player's statistics.
+struct FrameStats {
+  int cameras = 0;
+  int sceneDrawCalls = 0;
+  int uiItems = 0;
+  int uiDrawCalls = 0;
+  int glyphs = 0;
+};
+
 // Drawing above everything else (the player's simulated ad), in screen pixels with the origin
 // at the bottom-left like the rest of the engine.
 class OverlayPainter {
@@ -74,6 +83,7 @@ class Backend {
   virtual void Present() = 0;
   // The last rendered frame; false when this backend draws nothing.
   virtual bool CaptureFrame(FrameImage& out) = 0;
+  virtual FrameStats LastFrameStats() const = 0;
   // Converts a window pixel (origin top-left) to a screen point (origin bottom-left).
   virtual Vector2 WindowToScreen(Vector2 windowPixel) const = 0;
   // Called every frame after the UI is drawn.

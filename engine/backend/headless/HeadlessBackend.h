@@ -15,6 +15,7 @@ class HeadlessBackend : public Backend {
   bool IsSuspended() const override { return false; }
   void Present() override {}
   bool CaptureFrame(FrameImage&) override { return false; }
+  FrameStats LastFrameStats() const override { return {}; }
   Vector2 WindowToScreen(Vector2 windowPixel) const override;
   void SetOverlay(OverlayDrawer) override {}
 

@@ -32,6 +32,7 @@ void GlRenderer::RenderFrame(int width, int height) {
   if (overlay_) overlay_(painter_);
   painter_.End();
   stats_.uiDrawCalls = painter_.DrawCallsLastFrame();
+  stats_.glyphs = painter_.GlyphsLastFrame();
 
   target_.Resolve();
   cache_.EndFrame();

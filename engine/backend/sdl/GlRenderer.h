@@ -15,13 +15,6 @@
 
 namespace engine::gl {
 
-struct FrameStats {
-  int cameras = 0;
-  int sceneDrawCalls = 0;
-  int uiDrawCalls = 0;
-  int uiItems = 0;
-};
-
 class GlRenderer {
  public:
   static constexpr int kSamples = 4;

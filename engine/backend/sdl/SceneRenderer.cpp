@@ -134,8 +134,8 @@ void SceneRenderer::GatherLights(LightSetup& setup) const {
   }
   const Color ambient = RenderRegistry::Get().GetAmbientColor();
   // Warm light from above, a little cooler and darker bounced up from below.
-  setup.sky = Rgb(ambient) * Vector3(1.10f, 1.04f, 0.96f);
-  setup.ground = Rgb(ambient) * Vector3(0.80f, 0.72f, 0.70f);
+  setup.sky = Rgb(ambient) * Vector3(1.10f, 1.05f, 0.98f);
+  setup.ground = Rgb(ambient) * Vector3(0.92f, 0.85f, 0.82f);
 
   if (sun) {
     setup.sunDirection = -sun->Direction();

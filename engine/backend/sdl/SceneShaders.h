@@ -83,7 +83,7 @@ float Shadow() {
 }
 
 float Wrapped(vec3 normal, vec3 toLight) {
-  return clamp((dot(normal, toLight) + 0.35) / 1.35, 0.0, 1.0);
+  return clamp((dot(normal, toLight) + 0.45) / 1.45, 0.0, 1.0);
 }
 
 float Shine(vec3 normal, vec3 toLight, vec3 toEye) {
@@ -128,8 +128,13 @@ void main() {
 
   float rim = pow(1.0 - max(dot(normal, toEye), 0.0), 3.0) * 0.22;
   vec3 color = base.rgb * diffuse + specular + uSkyColor * rim + uEmission;
-  // Highlights roll off instead of clipping to flat white.
-  color = color / (1.0 + max(color - 1.0, 0.0));
+  // Above 0.8 the brightest channel rolls off towards 1 instead of clipping, the others in
+  // proportion: a sunlit cream floor stays cream and keeps its gradients.
+  float peak = max(color.r, max(color.g, color.b));
+  if (peak > 0.8) {
+    float over = peak - 0.8;
+    color *= (0.8 + over / (1.0 + over / 0.2)) / peak;
+  }
   fragColor = vec4(color, base.a);
 }
 )";

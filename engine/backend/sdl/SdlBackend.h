@@ -31,12 +31,12 @@ class SdlBackend : public Backend {
   bool IsSuspended() const override { return suspended_; }
   void Present() override;
   bool CaptureFrame(FrameImage& out) override;
+  FrameStats LastFrameStats() const override { return renderer_->Stats(); }
   Vector2 WindowToScreen(Vector2 windowPixel) const override;
   void SetOverlay(OverlayDrawer drawer) override { renderer_->SetOverlay(std::move(drawer)); }
 
   // Draws the current World now (the frame's render step calls this).
   void RenderFrame();
-  const gl::FrameStats& Stats() const { return renderer_->Stats(); }
   bool HasAudio() const { return hasAudio_; }
   bool IsFullscreen() const { return fullscreen_; }
   void SetFullscreen(bool fullscreen);

@@ -82,6 +82,7 @@ void UiPainter::Begin(float screenWidth, float screenHeight) {
   vertices_.clear();
   batchTexture_ = white_;
   callsThisFrame_ = 0;
+  glyphsThisFrame_ = 0;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -91,6 +92,7 @@ void UiPainter::Begin(float screenWidth, float screenHeight) {
 void UiPainter::End() {
   Flush();
   drawCalls_ = callsThisFrame_;
+  glyphs_ = glyphsThisFrame_;
   glDisable(GL_BLEND);
 }
 
@@ -192,6 +194,7 @@ void UiPainter::DrawTextBlock(const TextBlock& block, const TextLook& look) {
   style.rotation = look.rotation;
   style.pivot = look.pivot + look.offset;
   const float shift = font_.EdgeShift(look.edgeShift, block.pixelSize);
+  glyphsThisFrame_ += static_cast<int>(block.glyphs.size());
   for (const PlacedGlyph& glyph : block.glyphs) {
     style.u0 = glyph.u0;
     style.v0 = glyph.v0;

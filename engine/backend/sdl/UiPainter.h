@@ -62,6 +62,7 @@ class UiPainter : public OverlayPainter {
   void DrawText(std::string_view utf8, const Rect& rect, float pixelSize, const Color& color, Align align) override;
 
   int DrawCallsLastFrame() const { return drawCalls_; }
+  int GlyphsLastFrame() const { return glyphs_; }
 
  private:
   struct Vertex {
@@ -83,6 +84,7 @@ class UiPainter : public OverlayPainter {
   float screenWidth_ = 1, screenHeight_ = 1;
   FontAtlas font_;
   int drawCalls_ = 0, callsThisFrame_ = 0;
+  int glyphs_ = 0, glyphsThisFrame_ = 0;
 };
 
 }  // namespace engine::gl

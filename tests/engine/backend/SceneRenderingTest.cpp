@@ -1,0 +1,81 @@
+#include "tests/engine/backend/RenderFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+using namespace engine;
+
+namespace backend_test {
+namespace {
+
+Pixel ScreenPixel(const FrameImage& image, const Camera& camera, Vector3 world) {
+  const Vector3 screen = camera.WorldToScreenPoint(world);
+  return At(image, static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
+class SceneRendering : public RenderTest {};
+
+TEST_F(SceneRendering, LitSceneIsShadedAndTheMainLightCastsASoftShadow) {
+  Camera* camera = MakeCamera({0, 4, -6}, {0, 0, 0}, Color::Hex(0xF3E1CF));
+  MakeSun({0, -1, 0.001f}, true);
+  MakeMesh("Floor", Mesh::Box({8, 0.2f, 8}), Color::Hex(0xFFF1DC), {0, -0.1f, 0});
+  MakeMesh("Ball", Mesh::Sphere(0.5f), Color::Hex(0xFF9AA2), {0, 1.2f, 0});
+  const FrameImage image = Frame();
+
+  EXPECT_GT(DistinctColours(image), 200) << "shading should vary across the ball and floor";
+  const Pixel shaded = ScreenPixel(image, *camera, {0, 0, 0});
+  const Pixel open = ScreenPixel(image, *camera, {1.8f, 0, 0});
+  EXPECT_LT(shaded.Luma() + 25, open.Luma()) << "the floor under the ball should be in its shadow";
+  EXPECT_GT(shaded.Luma(), 40) << "shadows stay soft, never black";
+  const Pixel ball = ScreenPixel(image, *camera, {0, 1.2f, -0.45f});
+  EXPECT_GT(ball.r, ball.b + 30) << "the ball keeps its pink";
+}
+
+TEST_F(SceneRendering, CamerasDrawByDepthIntoTheirViewportsWithTheirMasks) {
+  Camera* back = MakeCamera({0, 0, -5}, {0, 0, 0}, Color(1, 0, 0));
+  Camera* front = MakeCamera({0, 0, -5}, {0, 0, 0}, Color(0, 0, 1));
+  back->SetDepth(0);
+  front->SetDepth(1);
+  front->SetRect({0.5f, 0, 0.5f, 1});
+  MeshRenderer* hidden = MakeMesh("OnLayer5", Mesh::Box({3, 3, 3}), Color(0, 1, 0), {0, 0, 0});
+  hidden->GetGameObject()->SetLayer(5);
+  back->SetCullingMask(~(1 << 5));
+  front->SetCullingMask(~(1 << 5));
+
+  FrameImage image = Frame();
+  EXPECT_GT(At(image, 20, kHeight / 2).r, 200) << "left half: the red camera";
+  EXPECT_GT(At(image, kWidth - 20, kHeight / 2).b, 200) << "right half: the blue camera drawn after it";
+  EXPECT_LT(At(image, kWidth / 4, kHeight / 2).g, 80) << "layer 5 is masked out";
+
+  back->SetDepth(2);  // now drawn last, over the whole screen
+  back->SetCullingMask(-1);
+  image = Frame();
+  EXPECT_GT(At(image, kWidth - 20, kHeight - 20).r, 200);
+  EXPECT_GT(At(image, kWidth / 2, kHeight / 2).g, 120) << "the box shows once its layer is drawn";
+}
+
+TEST_F(SceneRendering, OverridesAndRepaintedTexturesShowOnTheNextFrame) {
+  Camera* camera = MakeCamera({0, 0, -4}, {0, 0, 0}, Color::Hex(0x202020));
+  MeshRenderer* first = MakeMesh("Left", Mesh::Box({1.5f, 1.5f, 1.5f}), Color::White(), {-1, 0, 0});
+  MeshRenderer* second = MakeMesh("Right", Mesh::Box({1.5f, 1.5f, 1.5f}), Color::White(), {1, 0, 0});
+  second->SetSharedMaterial(first->GetSharedMaterial());
+  auto sticker = std::make_shared<Texture>(8, 8, Color(1, 0, 0));
+  sticker->Apply();
+  first->GetSharedMaterial()->SetMainTexture(sticker);
+  second->SetPropertyColor("_Color", Color(0, 1, 0));
+
+  FrameImage image = Frame();
+  const Pixel left = ScreenPixel(image, *camera, {-1, 0, -0.75f});
+  const Pixel right = ScreenPixel(image, *camera, {1, 0, -0.75f});
+  EXPECT_GT(left.r, left.g + 60) << "the shared red texture";
+  EXPECT_LT(right.r, 60) << "green tint x red texture comes out dark: the override applies to one renderer";
+
+  sticker->Fill(Color(0, 0, 1));
+  sticker->Apply();
+  image = Frame();
+  const Pixel repainted = ScreenPixel(image, *camera, {-1, 0, -0.75f});
+  EXPECT_GT(repainted.b, repainted.r + 60) << "the painted texture is uploaded again";
+}
+
+}  // namespace
+}  // namespace backend_test
