@@ -3,6 +3,8 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/UiRenderer.h"
 
+#include <string>
+
 namespace engine::gl {
 namespace {
 
@@ -11,10 +13,16 @@ constexpr Color kEmptyScreen = Color::Hex(0xF6E7D3);
 
 }  // namespace
 
-bool GlRenderer::Init(std::string& error) { return scene_.Init(error) && painter_.Init(error); }
+bool GlRenderer::Init(std::string& error) {
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const bool software = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+                        renderer.find("SwiftShader") != std::string::npos;
+  samples_ = software ? 0 : kSamples;
+  return scene_.Init(error) && painter_.Init(error);
+}
 
 void GlRenderer::RenderFrame(int width, int height) {
-  target_.Resize(width, height, kSamples);
+  target_.Resize(width, height, samples_);
   target_.BindForDrawing();
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);

@@ -17,6 +17,8 @@ namespace engine::gl {
 
 class GlRenderer {
  public:
+  // Multisampling smooths every edge on a GPU; a software rasteriser pays five times the frame
+  // for it, so there the distance-field UI keeps its smooth edges and 3D edges stay plain.
   static constexpr int kSamples = 4;
 
   bool Init(std::string& error);
@@ -27,6 +29,7 @@ class GlRenderer {
   bool HasFrame() const { return hasFrame_; }
   const FrameStats& Stats() const { return stats_; }
   UiPainter& Painter() { return painter_; }
+  int Samples() const { return samples_; }
 
  private:
   FrameTarget target_;
@@ -38,6 +41,7 @@ class GlRenderer {
   Backend::OverlayDrawer overlay_;
   FrameStats stats_;
   bool hasFrame_ = false;
+  int samples_ = kSamples;
 };
 
 }  // namespace engine::gl

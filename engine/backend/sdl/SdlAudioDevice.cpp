@@ -11,7 +11,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& reason) {
   if (!std::getenv("SDL_AUDIODRIVER")) {
     std::error_code ec;
     const bool soundCard = std::filesystem::exists("/dev/snd", ec);
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, soundCard ? "pipewire,pulseaudio,alsa,jack,sndio" : "pipewire,pulseaudio,jack,sndio");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, soundCard ? "pipewire,pulseaudio,alsa" : "pipewire,pulseaudio");
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     reason = SDL_GetError();
