@@ -1,5 +1,7 @@
 #include "content/foods/FoodCatalogue.h"
 
+#include "content/HexColor.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -52,20 +54,6 @@ class EntryCheck {
   bool ok_ = true;
 };
 
-std::optional<engine::Color> ParseColor(const std::string& text) {
-  if (text.size() != 7 || text[0] != '#') return std::nullopt;
-  unsigned value = 0;
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    const char c = text[i];
-    value <<= 4;
-    if (c >= '0' && c <= '9') value |= static_cast<unsigned>(c - '0');
-    else if (c >= 'a' && c <= 'f') value |= static_cast<unsigned>(c - 'a' + 10);
-    else if (c >= 'A' && c <= 'F') value |= static_cast<unsigned>(c - 'A' + 10);
-    else return std::nullopt;
-  }
-  return engine::Color::Hex(value);
-}
-
 void ParseLook(const json& entry, EntryCheck& check, FoodLook& look) {
   const auto it = entry.find("look");
   if (it == entry.end() || !it->is_object()) {
@@ -90,7 +78,7 @@ void ParseLook(const json& entry, EntryCheck& check, FoodLook& look) {
   }
   for (std::size_t i = 0; i < look.colors.size(); ++i) {
     const json& value = (*colors)[std::min(i, colors->size() - 1)];
-    const auto color = value.is_string() ? ParseColor(value.get<std::string>()) : std::nullopt;
+    const auto color = value.is_string() ? ParseHexColor(value.get<std::string>()) : std::nullopt;
     if (!color) {
       check.Fail("look.colors", "expected \"#RRGGBB\", got " + value.dump());
       return;

@@ -12,7 +12,6 @@
 
 namespace engine {
 class Feedback;
-class FeedbackSound;
 class Text;
 }  // namespace engine
 
@@ -24,7 +23,6 @@ class Placement;
 enum class MiniLevelState : std::int32_t;
 enum class MiniLevelType : std::int32_t;
 enum class LunchBoxState : std::int32_t;
-enum class LunchBoxStackedState : std::int32_t;
 enum class CoinManagerState : std::int32_t;
 
 class FoodPlacer : public engine::Behaviour {
@@ -72,7 +70,6 @@ class FoodPlacer : public engine::Behaviour {
   void OnMiniLvlState(MiniLevelState state, MiniLevelType type);
   void OnLunchBoxState(LunchBoxState state);
   void OnInitialFoodItemPlaced(FoodItem* foodItem);
-  void OnLBStackedState(LunchBoxStackedState state);
 
   FoodItemSet* Selected_FoodItemSet() const;
   bool CanSpawn() const { return canSpawn; }
@@ -90,7 +87,8 @@ class FoodPlacer : public engine::Behaviour {
   const FoodPlacerData* FindCatalogueRow() const;
   void SetSpawnPitch(float pitch);
   void SetButtonsActive(bool active);
-  // Runs `raise` now, or behind the ad pacing's interstitial break point `placement`.
+  void BindButtons(bool bind);
+  // Raises `event` now, or behind the ad pacing's interstitial break point `placement`.
   void TakeEffectBehindBreakPoint(engine::Event<>& event, const char* placement);
   engine::Routine RaiseSelectionAgain(engine::Ref<FoodItem> food);
   engine::Routine SpawnGuard();

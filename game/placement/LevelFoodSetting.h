@@ -17,7 +17,6 @@ namespace game {
 class FoodItem;
 class FoodItemSet;
 enum class LunchBoxState : std::int32_t;
-enum class LunchBoxStackedState : std::int32_t;
 
 class LevelFoodSetting : public engine::Behaviour {
  public:
@@ -43,8 +42,6 @@ class LevelFoodSetting : public engine::Behaviour {
   void DisableScrollTutorial();
   void DisableScrollTutorial(FoodItem* foodItem);
   void OnLunchBoxStateChanged(LunchBoxState state);
-  void OnLBStackedState(LunchBoxStackedState state);
-  void OnLBStackedState_ForTutorial(LunchBoxStackedState state);
 
   const std::vector<FoodItemSet*>& FoodItemSets() const { return foodItemSets; }
   const std::vector<FoodItemSet*>& EmptySets() const { return emptySets; }
@@ -67,7 +64,6 @@ class LevelFoodSetting : public engine::Behaviour {
   std::vector<FoodItemSet*> emptySets;
   int scroolTutCount = 0;
   bool adPlayCheck = false;
-  bool forTutorialSubscribed_ = false;
 };
 
 }  // namespace game

@@ -1,0 +1,174 @@
+#include "content/boxes/BoxBuilder.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/lunchbox/LunchBoxPart.h"
+#include "game/placement/OverFlowCollider.h"
+#include "game/placement/PerfectionChecker.h"
+#include "game/placement/Placement.h"
+#include "game/placement/PlacementPoint.h"
+#include "game/placement/PlacementsHandler.h"
+#include "game/placement/TagsAndLayers.h"
+
+#include <string>
+
+namespace content {
+namespace {
+
+using game::TagsAndLayers;
+
+std::shared_ptr<engine::Material> Flat(engine::Color color, bool transparent = false) {
+  auto material = std::make_shared<engine::Material>("box", color);
+  material->SetTransparent(transparent);
+  material->SetSmoothness(0.45f);
+  return material;
+}
+
+engine::GameObject* Child(engine::Transform* parent, const std::string& name, engine::Vector3 at,
+                          std::string_view layer = TagsAndLayers::Default) {
+  engine::GameObject* object = engine::World::Current().CreateGameObject(name, parent);
+  object->SetLayer(TagsAndLayers::Layer(layer));
+  object->GetTransform()->SetLocalPosition(at);
+  return object;
+}
+
+void AddRenderer(engine::GameObject* object, std::shared_ptr<engine::Mesh> mesh,
+                 std::shared_ptr<engine::Material> material) {
+  auto* renderer = object->AddComponent<engine::MeshRenderer>();
+  renderer->SetMesh(std::move(mesh));
+  renderer->SetSharedMaterial(std::move(material));
+}
+
+engine::BoxCollider* AddBox(engine::GameObject* object, engine::Vector3 size, bool trigger = false) {
+  auto* collider = object->AddComponent<engine::BoxCollider>();
+  collider->SetSize(size);
+  collider->SetTrigger(trigger);
+  return collider;
+}
+
+// A solid, drawn slab of the box with its part role.
+engine::GameObject* Slab(engine::Transform* parent, const std::string& name, engine::Vector3 at,
+                         engine::Vector3 size, const std::shared_ptr<engine::Material>& material,
+                         game::LunchBoxParts part, std::string_view layer = TagsAndLayers::LunchBox) {
+  engine::GameObject* slab = Child(parent, name, at, layer);
+  AddRenderer(slab, engine::Mesh::RoundedBox(size, std::min({size.x, size.y, size.z}) * 0.45f, 3), material);
+  AddBox(slab, size);
+  slab->AddComponent<game::LunchBoxPart>()->m_Part = part;
+  return slab;
+}
+
+engine::Vector3 OnFloor(engine::Vector2 p, float y = 0.0f) { return {p.x, y, p.y}; }
+
+void BuildShell(engine::GameObject& root, const BoxModel& model, BoxObjects& out) {
+  engine::Transform* t = root.GetTransform();
+  const float w = model.inner.x, d = model.inner.y, h = model.wallHeight, k = kWallThickness;
+  const auto body = Flat(model.body);
+  Slab(t, "Floor", {0, -kFloorThickness * 0.5f, 0}, {w + 2 * k, kFloorThickness, d + 2 * k}, Flat(model.floor),
+       game::LunchBoxParts::BoxInsideGround);
+  Slab(t, "Wall_Front", {0, h * 0.5f, -(d + k) * 0.5f}, {w + 2 * k, h, k}, body, game::LunchBoxParts::Body1);
+  Slab(t, "Wall_Back", {0, h * 0.5f, (d + k) * 0.5f}, {w + 2 * k, h, k}, body, game::LunchBoxParts::Body1);
+  Slab(t, "Wall_Left", {-(w + k) * 0.5f, h * 0.5f, 0}, {k, h, d}, body, game::LunchBoxParts::Body2);
+  Slab(t, "Wall_Right", {(w + k) * 0.5f, h * 0.5f, 0}, {k, h, d}, body, game::LunchBoxParts::Body2);
+
+  // Built shut; the box's animator swings "Lid" up about its back edge.
+  const float lidThickness = 0.08f;
+  const engine::Vector3 lidSize{w + 2.6f * k, lidThickness, d + 2.6f * k};
+  engine::GameObject* lid = Child(t, "Lid", {0, h + lidThickness * 0.5f, 0}, TagsAndLayers::LunchBox);
+  AddRenderer(lid, engine::Mesh::RoundedBox(lidSize, lidThickness * 0.45f, 3), Flat(model.lid));
+  // The lid is only tapped, never pushed against: a trigger keeps it from shoving the food.
+  AddBox(lid, lidSize, true);
+  lid->AddComponent<game::LunchBoxPart>()->m_Part = game::LunchBoxParts::LidBody;
+  engine::GameObject* lock = Child(lid->GetTransform(), "LidLock", {0, -0.02f, -lidSize.z * 0.5f}, TagsAndLayers::LunchBox);
+  AddRenderer(lock, engine::Mesh::RoundedBox({0.3f, 0.12f, 0.06f}, 0.025f, 3), Flat(model.body));
+  AddBox(lock, {0.3f, 0.12f, 0.06f}, true);
+  lock->AddComponent<game::LunchBoxPart>()->m_Part = game::LunchBoxParts::LidLock;
+  out.hinge.lidPath = "Lid";
+  out.hinge.closedPosition = lid->GetTransform()->GetLocalPosition();
+  out.hinge.depth = lidSize.z;
+
+  const auto dividerMaterial = Flat(model.divider);
+  for (std::size_t i = 0; i < model.dividers.size(); ++i) {
+    const BoxDivider& divider = model.dividers[i];
+    const engine::Vector2 mid = (divider.from + divider.to) * 0.5f;
+    const bool alongX = divider.from.y == divider.to.y;
+    const float length = glm::distance(divider.from, divider.to);
+    const float hd = h * 0.85f;
+    Slab(t, "Divider_" + std::to_string(i), {mid.x, hd * 0.5f, mid.y},
+         alongX ? engine::Vector3{length, hd, k * 0.75f} : engine::Vector3{k * 0.75f, hd, length}, dividerMaterial,
+         game::LunchBoxParts::Body1, TagsAndLayers::LunchBoxDivider);
+  }
+}
+
+void BuildPlacements(engine::GameObject& root, const BoxModel& model, BoxObjects& out) {
+  engine::GameObject* handlerObject = Child(root.GetTransform(), "Placements", {0, 0, 0});
+  out.placements = handlerObject->AddComponent<game::PlacementsHandler>();
+  const auto highlight = Flat(engine::Color{1.0f, 1.0f, 1.0f, 0.55f}, true);
+  const float cell = model.cellSize;
+  for (std::size_t i = 0; i < model.placements.size(); ++i) {
+    const BoxPlacement& spec = model.placements[i];
+    engine::GameObject* spot = Child(handlerObject->GetTransform(),
+                                     "Placement_" + std::string(game::ToString(spec.type)) + "_" + std::to_string(i),
+                                     OnFloor(spec.center));
+    auto* placement = spot->AddComponent<game::Placement>();
+    placement->type = spec.type;
+    engine::GameObject* mark = Child(spot->GetTransform(), "Highlight", {0, 0.006f, 0});
+    AddRenderer(mark, engine::Mesh::RoundedBox({spec.size.x * 0.88f, 0.01f, spec.size.y * 0.88f}, 0.004f, 2), highlight);
+    mark->GetComponent<engine::MeshRenderer>()->SetCastShadows(false);
+    placement->placementHighlight = mark;
+    for (std::size_t a = 0; a < spec.anchors.size(); ++a) {
+      // The object sits at the spot's centre, where the ghost snaps and the food lands; its volume
+      // covers most of its own cell, so a finger finds it and a food of another footprint lying
+      // there blocks the spot.
+      const engine::Vector2 local = spec.anchors[a] - spec.center;
+      engine::GameObject* anchor = Child(spot->GetTransform(), "Anchor_" + std::to_string(a), {0, 0, 0},
+                                         TagsAndLayers::PlacementPoint);
+      AddBox(anchor, {cell * 0.68f, 0.12f, cell * 0.68f}, true)->SetCenter({local.x, 0.06f, local.y});
+      anchor->AddComponent<game::PlacementPoint>();
+    }
+  }
+}
+
+void BuildJudges(engine::GameObject& root, const BoxModel& model, BoxObjects& out) {
+  const auto red = Flat(engine::Color{0.95f, 0.25f, 0.25f, 0.35f}, true);
+  const float rim = model.wallHeight + kOverflowHeightAboveRim;
+  constexpr float overflowDepth = 0.6f;
+  for (std::size_t i = 0; i < model.compartments.size(); ++i) {
+    const BoxCompartment& c = model.compartments[i];
+    const engine::Vector2 size = c.Size();
+    engine::GameObject* overflow = Child(root.GetTransform(), "Overflow_" + std::to_string(i),
+                                         OnFloor(c.Center(), rim + overflowDepth * 0.5f), TagsAndLayers::IgnoreRaycast);
+    overflow->SetTag(std::string(TagsAndLayers::Tag_OverflowCollider));
+    AddRenderer(overflow, engine::Mesh::Box({size.x, overflowDepth, size.y}), red);
+    overflow->GetComponent<engine::MeshRenderer>()->SetEnabled(false);
+    AddBox(overflow, {size.x, overflowDepth, size.y}, true);
+    out.overflows.push_back(overflow->AddComponent<game::OverFlowCollider>());
+
+    engine::GameObject* checker = Child(root.GetTransform(), "Compartment_" + std::to_string(i),
+                                        OnFloor(c.Center(), model.wallHeight * 0.5f), TagsAndLayers::PerfectionChecker);
+    AddBox(checker, {size.x, model.wallHeight, size.y}, true);
+    out.checkers.push_back(checker->AddComponent<game::PerfectionChecker>());
+  }
+}
+
+}  // namespace
+
+engine::Prefab LunchBoxModelPrefab(const BoxModel& model, LunchBoxOptions options) {
+  options.type = model.model;
+  return engine::Prefab(game::ToString(model.model), [model, options](engine::GameObject& root) {
+    const BoxObjects objects = BuildBoxModel(root, model);
+    AttachLunchBox(root, options, objects.hinge);
+  });
+}
+
+BoxObjects BuildBoxModel(engine::GameObject& root, const BoxModel& model) {
+  BoxObjects out;
+  out.root = &root;
+  BuildShell(root, model, out);
+  BuildPlacements(root, model, out);
+  BuildJudges(root, model, out);
+  return out;
+}
+
+}  // namespace content

@@ -1,0 +1,66 @@
+#pragma once
+// A lunch-box model as authored data: its inner floor, walls, compartments, dividers and every
+// placement with its anchor points. Read from content/boxes/boxes.json and checked on load; a
+// mistake names the file, the box and the field.
+#include "engine/core/Engine.h"
+#include "game/lunchbox/LunchBoxType.h"
+#include "game/placement/PlacementType.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace content {
+
+// Positions are on the floor plane (x, z) in world units, relative to the box's centre; the floor's
+// top is at y = 0.
+struct BoxCompartment {
+  engine::Vector2 min{0.0f}, max{0.0f};
+  engine::Vector2 Center() const { return (min + max) * 0.5f; }
+  engine::Vector2 Size() const { return max - min; }
+};
+
+struct BoxDivider {
+  engine::Vector2 from{0.0f}, to{0.0f};  // along x or along z
+};
+
+struct BoxPlacement {
+  game::PlacementType type = game::PlacementType::none;
+  int compartment = 0;
+  engine::Vector2 center{0.0f};
+  engine::Vector2 size{0.0f};
+  std::vector<engine::Vector2> anchors;  // one per covered cell
+};
+
+struct BoxModel {
+  game::LunchBoxType model = game::LunchBoxType::none;
+  float cellSize = 0.5f;
+  engine::Vector2 inner{0.0f};  // floor size inside the walls
+  float wallHeight = 0.65f;
+  engine::Color body = engine::Color::Hex(0xF7B2BD);
+  engine::Color floor = engine::Color::Hex(0xFFF1E6);
+  engine::Color lid = engine::Color::Hex(0xF48FB1);
+  engine::Color divider = engine::Color::Hex(0xF9C6CF);
+  std::vector<BoxCompartment> compartments;
+  std::vector<BoxDivider> dividers;
+  std::vector<BoxPlacement> placements;
+};
+
+class BoxModels {
+ public:
+  static BoxModels Parse(std::string_view text, const std::string& fileName);
+  static BoxModels Load(const std::string& path);
+  static const BoxModels& Default();
+
+  const std::vector<BoxModel>& Models() const { return models_; }
+  const BoxModel* Find(game::LunchBoxType type) const;
+  const std::vector<std::string>& Errors() const { return errors_; }
+
+  static std::string ToJson(const std::vector<BoxModel>& models);
+
+ private:
+  std::vector<BoxModel> models_;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace content

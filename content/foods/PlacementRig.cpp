@@ -1,0 +1,140 @@
+#include "content/foods/PlacementRig.h"
+
+#include "content/foods/FoodPrefabs.h"
+#include "engine/facilities/Feedback.h"
+#include "engine/facilities/HapticPart.h"
+#include "engine/facilities/ScalePunchPart.h"
+#include "engine/facilities/SoundPart.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/placement/FoodPlacer.h"
+#include "game/placement/FoodPlacerRaycast.h"
+#include "game/placement/PlacementProjections.h"
+#include "game/placement/PlacementProjectors.h"
+#include "game/placement/PlayerInput.h"
+#include "game/placement/TagsAndLayers.h"
+
+#include <string>
+
+namespace content {
+namespace {
+
+using game::TagsAndLayers;
+
+engine::GameObject* Child(engine::Transform* parent, const std::string& name) {
+  return engine::World::Current().CreateGameObject(name, parent);
+}
+
+engine::RectTransform* UiChild(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
+                               engine::Vector2 position, engine::Vector2 size) {
+  engine::GameObject* object = Child(parent, name);
+  auto* rect = object->AddComponent<engine::RectTransform>();
+  rect->SetAnchors(anchor, anchor);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+engine::Text* AddText(engine::GameObject* object, const std::string& text, int fontSize, engine::Color color) {
+  auto* label = object->AddComponent<engine::Text>();
+  label->SetText(text);
+  label->SetFontSize(fontSize);
+  label->SetColor(color);
+  label->SetRaycastTarget(false);
+  label->SetOutline(engine::Color::Hex(0x8D4B2B), 3.0f);
+  return label;
+}
+
+engine::GameObject* AddButton(engine::Transform* canvas, const std::string& name, const std::string& caption,
+                              engine::Vector2 position) {
+  engine::RectTransform* rect = UiChild(canvas, name, {0.0f, 1.0f}, position, {150, 150});
+  auto* image = rect->GetGameObject()->AddComponent<engine::Image>();
+  image->SetColor(engine::Color::Hex(0xFFFFFF, 0.92f));
+  image->SetCornerRadius(40.0f);
+  rect->GetGameObject()->AddComponent<engine::Button>();
+  engine::RectTransform* label = UiChild(rect->GetTransform(), "Label", {0.5f, 0.5f}, {0, 0}, {150, 150});
+  AddText(label->GetGameObject(), caption, 44, engine::Color::Hex(0xE8590C));
+  rect->GetGameObject()->SetActive(false);  // shown after the first food of a level
+  return rect->GetGameObject();
+}
+
+void BuildHud(engine::Transform* parent, game::FoodPlacer& placer, PlacementRigObjects& out) {
+  engine::GameObject* canvasObject = Child(parent, "PlacementHud");
+  canvasObject->AddComponent<engine::RectTransform>();
+  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+  canvas->SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
+  canvas->SetReferenceResolution({1080, 2400});
+  canvas->SetSortingOrder(5);
+  out.hud = canvasObject;
+  engine::Transform* t = canvasObject->GetTransform();
+
+  placer.undoUIGobj = AddButton(t, game::PlayerInput::kUndoButtonName, "撤销", {110, -260});
+  placer.reloadUIGobj = AddButton(t, "Reload Button", "重置", {290, -260});
+
+  engine::RectTransform* label = UiChild(t, "LevelLabel", {0.5f, 1.0f}, {0, -400}, {700, 120});
+  placer.progressionIndicationText = AddText(label->GetGameObject(), "", 72, engine::Color::White());
+  placer.progressionIndicationGobj = label->GetGameObject();
+  label->GetGameObject()->SetActive(false);
+
+  engine::RectTransform* praise = UiChild(t, "PraiseWord", {0.5f, 0.5f}, {0, 380}, {900, 200});
+  placer.perfection_text = AddText(praise->GetGameObject(), "", 110, engine::Color::Hex(0xFFD43B));
+  auto* praiseFeedback = praise->GetGameObject()->AddComponent<engine::Feedback>();
+  praiseFeedback->AddPart<engine::ScalePunchPart>(praise->GetTransform(), engine::Vector3(0.35f), 0.45f);
+  praiseFeedback->AddPart<engine::SoundPart>("chime", 0.8f);
+  praiseFeedback->AddPart<engine::HapticPart>(0.6f, 0.08f);
+  placer.perfection_FB = praiseFeedback;
+}
+
+void AddGhosts(engine::Transform* mover, const FoodCatalogue& catalogue, PlacementMode mode,
+               std::vector<game::PlacementProjectionsData>& rows) {
+  for (const FoodRecord& record : catalogue.Records()) {
+    if (record.mode != mode) continue;
+    engine::GameObject* ghost = GhostPrefab(record).Build();
+    ghost->GetTransform()->SetParent(mover, false);
+    ghost->SetActive(false);
+    rows.push_back({record.data->Type, ghost});
+  }
+}
+
+}  // namespace
+
+PlacementRigObjects BuildPlacementRig(engine::Transform* parent, const FoodCatalogue& catalogue,
+                                      engine::Vector3 boxCentre) {
+  TagsAndLayers::Register();
+  PlacementRigObjects out;
+  out.root = Child(parent, "FoodPlacement");
+  out.input = out.root->AddComponent<game::PlayerInput>();
+
+  out.placer = out.root->AddComponent<game::FoodPlacer>();
+  for (const FoodRecord& record : catalogue.Records()) {
+    out.placer->foodPlacerData.push_back({record.data->Type, FoodPrefab(record)});
+  }
+  auto* spawned = out.root->AddComponent<engine::Feedback>();
+  spawned->AddPart<engine::SoundPart>("pop", 0.9f, 0.5f, 0.5f);
+  spawned->AddPart<engine::HapticPart>(0.3f, 0.03f);
+  out.placer->foodItemSpawned_FB = spawned;
+
+  engine::GameObject* eyes = Child(out.root->GetTransform(), "FoodPlacerRaycast");
+  eyes->GetTransform()->SetPosition(boxCentre);
+  out.raycast = eyes->AddComponent<game::FoodPlacerRaycast>();
+
+  engine::GameObject* freeRoot = Child(out.root->GetTransform(), "PlacementProjections");
+  engine::GameObject* freeMover = Child(freeRoot->GetTransform(), "Mover");
+  out.freePreview = freeRoot->AddComponent<game::PlacementProjections>();
+  out.freePreview->m_Transformer = freeMover->GetTransform();
+  AddGhosts(freeMover->GetTransform(), catalogue, PlacementMode::Free, out.freePreview->m_PPsData);
+
+  engine::GameObject* gridRoot = Child(out.root->GetTransform(), "PlacementProjectors");
+  engine::GameObject* gridMover = Child(gridRoot->GetTransform(), "Mover");
+  out.gridPreview = gridRoot->AddComponent<game::PlacementProjectors>();
+  out.gridPreview->m_Transformer = gridMover->GetTransform();
+  AddGhosts(gridMover->GetTransform(), catalogue, PlacementMode::Grid, out.gridPreview->m_PPsData);
+
+  BuildHud(out.root->GetTransform(), *out.placer, out);
+  return out;
+}
+
+}  // namespace content
