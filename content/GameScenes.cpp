@@ -1,5 +1,6 @@
 #include "content/GameScenes.h"
 
+#include "content/ui/DailyRewardPopup.h"
 #include "engine/core/Engine.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelLoadSystem.h"
@@ -23,6 +24,7 @@ void BuildMainScene(engine::Scene&) {
   world.CreateGameObject("LevelLoadSystem")->AddComponent<game::LevelLoadSystem>();
   world.CreateGameObject("CoinManager")->AddComponent<game::CoinManager>();
   world.CreateGameObject("PersistantObject")->AddComponent<game::PersistantObject>();
+  BuildDailyRewardSystem();
 }
 
 void BuildDayScene(engine::Scene&) {}

@@ -1,0 +1,196 @@
+#include "content/ui/DailyRewardPopup.h"
+
+#include "content/ui/PopupKit.h"
+#include "engine/facilities/DailyRewardTimer.h"
+#include "engine/facilities/Feedback.h"
+#include "engine/facilities/ScalePunchPart.h"
+#include "engine/facilities/SoundPart.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/progression/DailyRewardCard.h"
+#include "game/progression/DailyRewardSystem.h"
+#include "game/progression/FlyingCoins.h"
+#include "game/ui/ButtonInteractableDisable.h"
+
+#include <fmt/format.h>
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using game::DailyRewardType;
+namespace palette = popup::palette;
+
+constexpr Vector2 kCardSize{210.0f, 300.0f};
+constexpr int kColumns = 4;
+constexpr float kColumnStep = 232.0f;
+constexpr float kRowStep = 336.0f;
+constexpr float kFirstRowY = 330.0f;
+constexpr int kFlyingCoinCount = 6;
+
+const char* PictureCaption(const DailyRewardRecord& record) {
+  switch (record.item.dailyRewardType) {
+    case DailyRewardType::Coins: return "";
+    case DailyRewardType::Sticker: return "限定贴纸";
+    case DailyRewardType::Color: return "新颜色";
+    case DailyRewardType::FoodItem: return "新美食";
+    case DailyRewardType::none: return "";
+  }
+  return "";
+}
+
+void AddCoinPicture(engine::Transform* card, game::DailyRewardItem& item, game::DailyRewardCard& look) {
+  popup::Panel("CoinRim", card, {0.0f, 20.0f}, {118.0f, 118.0f}, Color::Hex(0xE8A317), 59.0f);
+  popup::Panel("Coin", card, {0.0f, 20.0f}, {96.0f, 96.0f}, palette::Gold, 48.0f);
+  popup::Label("CoinMark", card, "币", {0.0f, 20.0f}, {96.0f, 96.0f}, 48, Color::Hex(0xB7700E), true);
+  item.CoinsToReward_Text = popup::Label("Coins", card, std::to_string(item.CoinsToReward), {0.0f, -78.0f},
+                                         {200.0f, 60.0f}, 46, palette::Cocoa, true);
+
+  engine::GameObject* fly = engine::CreateUiObject("CollectingCoins", card);
+  fly->GetComponent<engine::RectTransform>()->SetSizeDelta(kCardSize);
+  auto* coins = fly->AddComponent<game::FlyingCoins>();
+  for (int i = 0; i < kFlyingCoinCount; ++i) {
+    const Vector2 scatter{static_cast<float>((i % 3) - 1) * 34.0f, static_cast<float>(i / 3) * 30.0f};
+    engine::Image* coin = popup::Panel(fmt::format("FlyingCoin{}", i), fly->GetTransform(), scatter + Vector2(0, 10),
+                                       {54.0f, 54.0f}, palette::Gold, 27.0f);
+    coins->coins.emplace_back(coin->GetRectTransform());
+  }
+  fly->SetActive(false);
+  look.collectingCoins.emplace_back(coins);
+}
+
+void AddPicture(engine::Transform* card, const DailyRewardRecord& record) {
+  const bool round = record.item.dailyRewardType == DailyRewardType::Color;
+  popup::Panel("Picture", card, {0.0f, 20.0f}, {124.0f, 124.0f}, record.tint, round ? 62.0f : 30.0f);
+  if (record.item.dailyRewardType == DailyRewardType::Sticker) {
+    popup::Panel("StickerShine", card, {-30.0f, 52.0f}, {34.0f, 22.0f}, Color(1, 1, 1, 0.7f), 11.0f);
+  }
+  popup::Label("PictureCaption", card, PictureCaption(record), {0.0f, -78.0f}, {200.0f, 60.0f}, 36, palette::Cocoa,
+               true);
+}
+
+game::DailyRewardCard* BuildCard(engine::Transform* parent, int index, const DailyRewardRecord& record,
+                                 game::DailyRewardItem& item) {
+  const int slot = index - 1;
+  const int row = slot / kColumns;
+  const int column = slot % kColumns;
+  const Vector2 position{(static_cast<float>(column) - 1.5f) * kColumnStep, kFirstRowY - row * kRowStep};
+
+  engine::GameObject* object = engine::CreateUiObject(fmt::format("DailyRewardCard{}", index), parent);
+  auto* rect = object->GetComponent<engine::RectTransform>();
+  rect->SetSizeDelta(kCardSize);
+  rect->SetAnchoredPosition(position);
+  auto* look = object->AddComponent<game::DailyRewardCard>();
+  engine::Transform* card = object->GetTransform();
+
+  // Drawn in creation order: the highlight frame sits behind the card face.
+  look->nextReward_Image = popup::Panel("NextReward", card, {0, 0}, kCardSize + Vector2(22.0f), palette::Rose, 40.0f);
+  popup::Panel("Face", card, {0, 0}, kCardSize, palette::Cream, 32.0f);
+  popup::Label("Day", card, record.caption, {0.0f, 114.0f}, {200.0f, 56.0f}, 36, palette::Cocoa, true);
+  if (item.dailyRewardType == DailyRewardType::Coins) {
+    AddCoinPicture(card, item, *look);
+  } else {
+    AddPicture(card, record);
+  }
+  engine::Image* radial = popup::Panel("Radial", card, {0, 0}, kCardSize, Color(1.0f, 0.85f, 0.9f, 0.35f), 32.0f);
+  radial->SetType(engine::ImageType::Filled);
+  radial->SetFillMethod(engine::FillMethod::Radial360);
+  radial->SetFillAmount(0.75f);
+  look->radial_Image = radial;
+  look->white_Image = popup::Panel("White", card, {0, 0}, kCardSize, Color(1, 1, 1, 0.55f), 32.0f);
+  engine::Image* tick = popup::Panel("Tick", card, {0.0f, -118.0f}, {170.0f, 58.0f}, palette::Mint, 29.0f);
+  popup::Label("TickCaption", tick->GetTransform(), "已领取", {0, 0}, {170.0f, 58.0f}, 34, Color::White(), true);
+  look->tick_Image = tick;
+  // Until the system says otherwise a card looks like a later one.
+  look->tick_Image->GetGameObject()->SetActive(false);
+  look->radial_Image->GetGameObject()->SetActive(false);
+  look->nextReward_Image->GetGameObject()->SetActive(false);
+  return look;
+}
+
+engine::Feedback* ButtonFeedback(engine::Button* button, const char* clip) {
+  auto* feedback = button->GetGameObject()->AddComponent<engine::Feedback>();
+  feedback->AddPart<engine::SoundPart>(clip, 0.8f, 0.95f, 1.05f);
+  feedback->AddPart<engine::ScalePunchPart>(button->GetTransform(), engine::Vector3(0.12f), 0.25f);
+  return feedback;
+}
+
+}  // namespace
+
+game::DailyRewardSystem* BuildDailyRewardSystem(const DailyRewardList& list, engine::Transform* parent) {
+  engine::World& world = engine::World::Current();
+  engine::GameObject* root = world.CreateGameObject("DailyRewardSystem", parent);
+  auto* timer = root->AddComponent<engine::DailyRewardTimer>();
+  timer->rewardId = "DailyReward";
+  auto* system = root->AddComponent<game::DailyRewardSystem>();
+
+  engine::Canvas* canvas = popup::MakeCanvas("DailyRewardCanvas", root->GetTransform(), 40);
+  engine::Transform* screen = canvas->GetTransform();
+  popup::Cover("Dim", screen, palette::Dim);
+  engine::Transform* panel =
+      popup::Panel("Panel", screen, {0.0f, -20.0f}, {1000.0f, 1540.0f}, palette::Peach, 64.0f)->GetTransform();
+  popup::Panel("Inner", panel, {0.0f, -40.0f}, {940.0f, 1400.0f}, palette::Cream, 48.0f);
+  popup::Panel("TitleRibbon", panel, {0.0f, 700.0f}, {620.0f, 140.0f}, palette::Pink, 70.0f);
+  popup::Label("Title", panel, "每日奖励", {0.0f, 700.0f}, {620.0f, 140.0f}, 76, Color::White(), true)
+      ->SetShadow(Color(0.6f, 0.3f, 0.4f, 0.5f), {0.0f, -4.0f});
+  popup::Label("Subtitle", panel, "每天回来领取一份礼物", {0.0f, 560.0f}, {900.0f, 70.0f}, 40, palette::Cocoa);
+
+  std::vector<game::DailyRewardItem> items = list.Items();
+  for (int i = 1; i < static_cast<int>(items.size()); ++i) {
+    items[i].card = BuildCard(panel, i, list.Records()[i], items[i]);
+  }
+
+  const float rowsBottom = kFirstRowY - ((static_cast<int>(items.size()) - 2) / kColumns) * kRowStep - kCardSize.y / 2;
+  const float countdownY = rowsBottom - 90.0f;
+  engine::Image* clock = popup::Panel("Clock", panel, {-300.0f, countdownY}, {70.0f, 70.0f}, palette::Sky, 35.0f);
+  clock->SetType(engine::ImageType::Filled);
+  clock->SetFillMethod(engine::FillMethod::Radial360);
+  clock->SetFillAmount(0.8f);
+  system->clock_image = clock;
+  engine::Text* countdown =
+      popup::Label("NextRewardTime", panel, " 0:00:00", {130.0f, countdownY}, {300.0f, 80.0f}, 52, palette::Rose, true);
+  popup::Label("NextRewardCaption", countdown->GetTransform(), "下次奖励", {-260.0f, 0.0f}, {220.0f, 80.0f}, 42,
+               palette::Cocoa);
+  system->nextRewardTime_text = countdown;
+
+  const float buttonsY = countdownY - 150.0f;
+  engine::Button* claim =
+      popup::MakeButton("DailyRewardClaimButton", panel, "领取", {0.0f, buttonsY}, {460.0f, 136.0f}, palette::Rose);
+  claim->GetGameObject()->AddComponent<game::ButtonInteractableDisable>();
+  claim->onClick.Add(system, &game::DailyRewardSystem::Claim_Button_Clicked);
+  system->claim_Button = claim;
+
+  engine::Button* video = popup::MakeButton("DailyRewardNextDayRvButton", panel, "看视频 领取明日奖励",
+                                            {0.0f, buttonsY}, {640.0f, 136.0f}, palette::Mint);
+  video->onClick.Add(system, &game::DailyRewardSystem::NextDay_Rv_Button_Clicked);
+  system->nextDay_Rv_Button = video;
+
+  engine::Button* noVideo = popup::MakeButton("DailyRewardNextDayNoRvButton", panel, "视频准备中",
+                                              {0.0f, buttonsY}, {640.0f, 136.0f}, palette::Grey);
+  noVideo->onClick.Add(system, &game::DailyRewardSystem::NextDay_NoRv_Button_Clicked);
+  system->nextDay_Rv_Button->GetGameObject()->SetActive(false);
+  noVideo->GetGameObject()->SetActive(false);
+  system->nextDay_NoRv_Button = noVideo;
+  system->adNotReady_FB = ButtonFeedback(noVideo, "click");
+
+  engine::Button* back =
+      popup::MakeButton("DailyRewardBackButton", panel, "×", {440.0f, 720.0f}, {120.0f, 120.0f}, palette::Rose);
+  back->onClick.Add(system, &game::DailyRewardSystem::BackButton_Clicked);
+  system->backButtonClick_FB = ButtonFeedback(back, "click");
+
+  // Where the claimed coins fly: the corner of the coin counter.
+  system->CoinsAnimDesRef =
+      popup::Panel("CoinsTarget", screen, {-430.0f, 870.0f}, {72.0f, 72.0f}, palette::Gold, 36.0f);
+
+  system->dailyRewardItems = std::move(items);
+  system->canvas = canvas->GetGameObject();
+  canvas->GetGameObject()->SetActive(false);
+  return system;
+}
+
+}  // namespace content

@@ -1,0 +1,74 @@
+#include "content/ui/PopupKit.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace content::popup {
+
+engine::Canvas* MakeCanvas(const std::string& name, engine::Transform* parent, int sortingOrder) {
+  engine::GameObject* object = engine::World::Current().CreateGameObject(name);
+  if (parent) object->GetTransform()->SetParent(parent, false);
+  auto* canvas = object->AddComponent<engine::Canvas>();
+  canvas->SetReferenceResolution({1080.0f, 1920.0f});
+  canvas->SetMatchWidthOrHeight(0.5f);
+  canvas->SetSortingOrder(sortingOrder);
+  return canvas;
+}
+
+namespace {
+engine::GameObject* Place(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                          engine::Vector2 size) {
+  engine::GameObject* object = engine::CreateUiObject(name, parent);
+  auto* rect = object->GetComponent<engine::RectTransform>();
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(position);
+  return object;
+}
+}  // namespace
+
+engine::Image* Panel(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                     engine::Vector2 size, engine::Color color, float cornerRadius) {
+  auto* image = Place(name, parent, position, size)->AddComponent<engine::Image>();
+  image->SetColor(color);
+  image->SetCornerRadius(cornerRadius);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+engine::Image* Cover(const std::string& name, engine::Transform* parent, engine::Color color) {
+  engine::GameObject* object = engine::CreateUiObject(name, parent);
+  object->GetComponent<engine::RectTransform>()->Stretch();
+  auto* image = object->AddComponent<engine::Image>();
+  image->SetColor(color);
+  return image;
+}
+
+engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text,
+                    engine::Vector2 position, engine::Vector2 size, int fontSize, engine::Color color, bool bold) {
+  auto* label = Place(name, parent, position, size)->AddComponent<engine::Text>();
+  label->SetText(text);
+  label->SetFontSize(fontSize);
+  label->SetColor(color);
+  label->SetBold(bold);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+engine::Button* MakeButton(const std::string& name, engine::Transform* parent, const std::string& caption,
+                           engine::Vector2 position, engine::Vector2 size, engine::Color color) {
+  engine::GameObject* object = Place(name, parent, position, size);
+  auto* face = object->AddComponent<engine::Image>();
+  face->SetColor(color);
+  face->SetCornerRadius(size.y * 0.5f);
+  auto* button = object->AddComponent<engine::Button>();
+  button->SetTargetGraphic(face);
+  Label(name + "_Caption", object->GetTransform(), caption, {0.0f, 0.0f}, size, static_cast<int>(size.y * 0.38f),
+        engine::Color::White(), true)
+      ->SetShadow(engine::Color(0.45f, 0.25f, 0.3f, 0.45f), {0.0f, -3.0f});
+  return button;
+}
+
+}  // namespace content::popup

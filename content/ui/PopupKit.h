@@ -1,0 +1,48 @@
+#pragma once
+// Small builders for the game's pop-up windows: pastel rounded panels, labels and buttons on a
+// screen canvas laid out against a 1080 x 1920 reference.
+#include "engine/core/Engine.h"
+#include "engine/math/Math.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class Canvas;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace content::popup {
+
+namespace palette {
+inline constexpr engine::Color Dim = engine::Color(0.22f, 0.14f, 0.2f, 0.55f);
+inline constexpr engine::Color Cream = engine::Color::Hex(0xFFF6EC);
+inline constexpr engine::Color Peach = engine::Color::Hex(0xFFD9C2);
+inline constexpr engine::Color Pink = engine::Color::Hex(0xF7A9C4);
+inline constexpr engine::Color Rose = engine::Color::Hex(0xF0789E);
+inline constexpr engine::Color Mint = engine::Color::Hex(0x9FDCC0);
+inline constexpr engine::Color Butter = engine::Color::Hex(0xFFE39A);
+inline constexpr engine::Color Gold = engine::Color::Hex(0xFFC53D);
+inline constexpr engine::Color Lavender = engine::Color::Hex(0xD9CCF5);
+inline constexpr engine::Color Sky = engine::Color::Hex(0xA9D6F5);
+inline constexpr engine::Color Cocoa = engine::Color::Hex(0x6B4A3A);
+inline constexpr engine::Color Grey = engine::Color::Hex(0xBDB3AA);
+}  // namespace palette
+
+// A root canvas object scaled against 1080 x 1920, drawn above the game's screens.
+engine::Canvas* MakeCanvas(const std::string& name, engine::Transform* parent, int sortingOrder);
+// A rounded panel of `size` centred at `position` (canvas units from the parent's centre).
+engine::Image* Panel(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                     engine::Vector2 size, engine::Color color, float cornerRadius);
+// A panel that covers its parent.
+engine::Image* Cover(const std::string& name, engine::Transform* parent, engine::Color color);
+// A label that does not catch touches.
+engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text,
+                    engine::Vector2 position, engine::Vector2 size, int fontSize, engine::Color color,
+                    bool bold = false);
+// A rounded button with a caption; its object carries the name given.
+engine::Button* MakeButton(const std::string& name, engine::Transform* parent, const std::string& caption,
+                           engine::Vector2 position, engine::Vector2 size, engine::Color color);
+
+}  // namespace content::popup
