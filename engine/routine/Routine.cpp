@@ -71,7 +71,7 @@ detail::WaitAwaiter NextFrame() { return {Begin(WaitKind::NextFrame)}; }
 detail::WaitAwaiter EndOfFrame() { return {Begin(WaitKind::EndOfFrame)}; }
 detail::WaitAwaiter FixedStep() { return {Begin(WaitKind::FixedStep)}; }
 
-detail::WaitAwaiter Until(std::function<bool()> condition) {
+detail::WaitAwaiter detail::UntilCondition(std::function<bool()> condition) {
   RoutineWait wait = Begin(WaitKind::Until);
   wait.condition = std::move(condition);
   return {std::move(wait)};

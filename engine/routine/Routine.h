@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -98,7 +99,21 @@ detail::WaitAwaiter NextFrame();
 detail::WaitAwaiter EndOfFrame();
 // After the next physics step.
 detail::WaitAwaiter FixedStep();
+namespace detail {
+detail::WaitAwaiter UntilCondition(std::function<bool()> condition);
+}
+
 // Checked once per frame, from the next frame on.
-detail::WaitAwaiter Until(std::function<bool()> condition);
+//
+// The condition must capture only pointers, references and plain values (`[this]`, `[&box]`):
+// g++ 12 destroys a lambda written inside a co_await expression twice, which would release a
+// captured Ref or shared_ptr one time too many. A local of the routine, captured by reference,
+// lives as long as the wait.
+template <typename Condition>
+detail::WaitAwaiter Until(Condition condition) {
+  static_assert(std::is_trivially_destructible_v<Condition>,
+                "Until: capture Refs, strings and shared pointers by reference (see the note above)");
+  return detail::UntilCondition(std::function<bool()>(std::move(condition)));
+}
 
 }  // namespace engine

@@ -109,17 +109,17 @@ engine::Routine LevelManager::StartMiniLevels() {
     tempLunchBpx = box->GetGameObject();
     if (auto* data = box->GetComponent<LunchBoxData>()) s_CurrentLunchBoxType_event.Invoke(data->Type);
     level.ChangeState(MiniLevelState::WaitingForInput);
-    co_await engine::Until([boxRef] { return boxRef && boxRef->State() == LunchBoxState::Open; });
+    co_await engine::Until([&boxRef] { return boxRef && boxRef->State() == LunchBoxState::Open; });
 
     ReportMiniLevel(level, missionId, false);
-    co_await engine::Until([boxRef] { return boxRef && boxRef->State() == LunchBoxState::Opened; });
+    co_await engine::Until([&boxRef] { return boxRef && boxRef->State() == LunchBoxState::Opened; });
 
     level.ChangeState(MiniLevelState::Playing);
     if (level.ItemSetting) level.ItemSetting->SetActive(true);
-    co_await engine::Until([boxRef] { return boxRef && boxRef->State() == LunchBoxState::Close; });
+    co_await engine::Until([&boxRef] { return boxRef && boxRef->State() == LunchBoxState::Close; });
 
     if (level.ItemSetting) level.ItemSetting->SetActive(false);
-    co_await engine::Until([boxRef] { return boxRef && boxRef->State() == LunchBoxState::FinishClosed; });
+    co_await engine::Until([&boxRef] { return boxRef && boxRef->State() == LunchBoxState::FinishClosed; });
 
     co_await engine::Seconds(2.0f);
 

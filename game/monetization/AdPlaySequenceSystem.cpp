@@ -42,7 +42,7 @@ engine::Routine AdPlaySequenceSystem::InterstitialSequence(std::optional<float> 
     *answered = true;
     SetHalt(GameHaltState::UnHaltTheGame);
   });
-  co_await engine::Until([answered] { return *answered; });
+  co_await engine::Until([&answered] { return *answered; });
   SetHalt(GameHaltState::none);
   co_await engine::Seconds(kPauseAfterInterstitial);
   if (completed) completed();
@@ -62,7 +62,7 @@ engine::Routine AdPlaySequenceSystem::RewardedSequence(std::optional<float> dela
     *answered = true;
     SetHalt(GameHaltState::UnHaltTheGame);
   });
-  co_await engine::Until([answered] { return *answered; });
+  co_await engine::Until([&answered] { return *answered; });
   SetHalt(GameHaltState::none);
   if (completed) completed();
 }

@@ -126,7 +126,7 @@ engine::Routine UnlockablePoper::ShowProgressStep(UnlockableItemPop& entry, Unlo
   bar.ChangeState(UnlockableProgressBarState::Opened);
   s_NoPopupsToShow.Invoke(true);
   engine::Ref<UnlockableProgressBar> watched(&bar);
-  co_await engine::Until([watched] { return !watched || watched->State() == UnlockableProgressBarState::filled; });
+  co_await engine::Until([&watched] { return !watched || watched->State() == UnlockableProgressBarState::filled; });
   co_await engine::Seconds(0.35f);
   entry.ChangeState(UnlockableItemPopState::locked);
   bar.DisableProgressBAr();
@@ -144,7 +144,7 @@ engine::Routine UnlockablePoper::ShowUnlock(UnlockableItemPop& entry, Unlockable
   bar.ChangeState(UnlockableProgressBarState::Opened);
   engine::Ref<UnlockableProgressBar> watched(&bar);
   co_await engine::Until(
-      [watched] { return !watched || watched->State() == UnlockableProgressBarState::filledCompletely; });
+      [&watched] { return !watched || watched->State() == UnlockableProgressBarState::filledCompletely; });
   co_await engine::Seconds(0.35f);
   if (bar.State() == UnlockableProgressBarState::filledCompletely) entry.ChangeState(UnlockableItemPopState::Unlocked);
   bar.DisableProgressBAr();
