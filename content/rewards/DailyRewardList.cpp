@@ -1,30 +1,16 @@
 #include "content/rewards/DailyRewardList.h"
 
+#include "content/HexColor.h"
 #include "engine/log/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <fstream>
 #include <sstream>
 
 namespace content {
 
 using nlohmann::json;
-
-bool ParseHexColor(std::string_view text, engine::Color& out) {
-  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
-  float channels[4] = {0, 0, 0, 1};
-  for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-    unsigned value = 0;
-    const char* begin = text.data() + 1 + i * 2;
-    auto [ptr, ec] = std::from_chars(begin, begin + 2, value, 16);
-    if (ec != std::errc() || ptr != begin + 2) return false;
-    channels[i] = static_cast<float>(value) / 255.0f;
-  }
-  out = engine::Color(channels[0], channels[1], channels[2], channels[3]);
-  return true;
-}
 
 namespace {
 
@@ -76,7 +62,11 @@ DailyRewardRecord ReadRecord(const json& entry, const std::string& where, std::v
   if (!typeName.empty() && !type) reader.Fail("type", "unknown reward type \"" + typeName + "\"");
   record.caption = reader.String("caption", false);
   if (const std::string color = reader.String("color", false); !color.empty()) {
-    if (!ParseHexColor(color, record.tint)) reader.Fail("color", "expected #RRGGBB, got \"" + color + "\"");
+    if (const auto tint = ParseHexColor(color)) {
+      record.tint = *tint;
+    } else {
+      reader.Fail("color", "expected #RRGGBB, got \"" + color + "\"");
+    }
   }
   if (!type) return record;
 

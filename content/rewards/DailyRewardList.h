@@ -36,7 +36,4 @@ class DailyRewardList {
   std::vector<std::string> errors_;
 };
 
-// "#RRGGBB" or "#RRGGBBAA"; false when it is neither.
-bool ParseHexColor(std::string_view text, engine::Color& out);
-
 }  // namespace content

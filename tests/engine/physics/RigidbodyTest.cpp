@@ -90,6 +90,7 @@ TEST_F(Bodies, GravityAndForcesChangeVelocityByTheirRules) {
     Vector3 force;
     ForceMode mode;
     Vector3 velocityAfterOneStep;
+    float drag = 0;
   };
   // A 2 kg body, one 0.02 s step.
   const Case cases[] = {
@@ -99,6 +100,7 @@ TEST_F(Bodies, GravityAndForcesChangeVelocityByTheirRules) {
       {"acceleration", false, {10, 0, 0}, ForceMode::Acceleration, {0.2f, 0, 0}},
       {"impulse", false, {2, 0, 0}, ForceMode::Impulse, {1, 0, 0}},
       {"velocity change", false, {0, 0, 3}, ForceMode::VelocityChange, {0, 0, 3}},
+      {"drag takes drag * dt of the velocity each step", false, {1, 0, 0}, ForceMode::VelocityChange, {0.9f, 0, 0}, 5},
   };
   float x = 0;
   for (const Case& c : cases) {
@@ -106,6 +108,7 @@ TEST_F(Bodies, GravityAndForcesChangeVelocityByTheirRules) {
     Rigidbody* body = Crate({x += 10, 5, 0});
     body->SetMass(2);
     body->SetUseGravity(c.useGravity);
+    body->SetDrag(c.drag);
     world().Wake(body->GetGameObject());
     body->AddForce(c.force, c.mode);
     world().Step();
