@@ -1,6 +1,7 @@
 // bento: the desktop player of Bento Days, and its headless runner.
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "game/debug/DevOptions.h"
 #if BENTO_WITH_WINDOW
 #include "app/WindowRunner.h"
 #endif
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText(), stdout);
     return 0;
   }
+  game::DevOptions::DevBuild = options->dev;
+  game::DevOptions::NoAds = options->noAds;
 #if BENTO_WITH_WINDOW
   if (!options->headless) return app::RunWindow(*options);
 #else
