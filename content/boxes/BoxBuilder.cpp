@@ -154,9 +154,10 @@ void BuildJudges(engine::GameObject& root, const BoxModel& model, BoxObjects& ou
 
 }  // namespace
 
-engine::Prefab LunchBoxModelPrefab(const BoxModel& model, LunchBoxOptions options) {
+engine::Prefab LunchBoxModelPrefab(const BoxModel& model, LunchBoxOptions options, std::string name) {
   options.type = model.model;
-  return engine::Prefab(game::ToString(model.model), [model, options](engine::GameObject& root) {
+  if (name.empty()) name = game::ToString(model.model);
+  return engine::Prefab(std::move(name), [model, options](engine::GameObject& root) {
     const BoxObjects objects = BuildBoxModel(root, model);
     AttachLunchBox(root, options, objects.hinge);
   });

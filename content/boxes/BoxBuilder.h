@@ -6,6 +6,7 @@
 #include "content/boxes/BoxModel.h"
 #include "content/lunchbox/LunchBoxPrefab.h"
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -32,6 +33,7 @@ inline constexpr float kOverflowHeightAboveRim = 0.05f;
 // Builds under `root` (which keeps its name, position and layer).
 BoxObjects BuildBoxModel(engine::GameObject& root, const BoxModel& model);
 // The model made a playable lunch box: its objects plus the box's state machine and lid animator.
-engine::Prefab LunchBoxModelPrefab(const BoxModel& model, LunchBoxOptions options = {});
+// The prefab is named after the model unless `name` is given.
+engine::Prefab LunchBoxModelPrefab(const BoxModel& model, LunchBoxOptions options = {}, std::string name = {});
 
 }  // namespace content
