@@ -104,11 +104,13 @@ int RunWindow(const Options& options) {
     double firstFrameSeconds = 0;
     Clock::time_point previous{};
     for (int frame = 1; lastFrame == 0 || frame <= lastFrame; ++frame) {
-      if (!backend->PollEvents(world)) break;
-      while (backend->IsSuspended()) {
+      // A minimised window waits for the player to come back, or to close it from the task bar.
+      bool open = backend->PollEvents(world);
+      while (open && backend->IsSuspended()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        if (!backend->PollEvents(world)) break;
+        open = backend->PollEvents(world);
       }
+      if (!open) break;
       for (const ScheduledClick& click : options.clicks) {
         const engine::Vector2 at(static_cast<float>(click.x), static_cast<float>(click.y));
         if (click.frame == frame) backend->InjectPointer(world, at, true);

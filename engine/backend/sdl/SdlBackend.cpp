@@ -64,10 +64,12 @@ bool SdlBackend::Open(std::string& error) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
   fullscreen_ = settings_.fullscreen;
+  windowedWidth_ = std::max(settings_.width, 1);
+  windowedHeight_ = std::max(settings_.height, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(settings_.width, 1), std::max(settings_.height, 1), flags);
+                             windowedWidth_, windowedHeight_, flags);
   if (!window_) {
     error = std::string("cannot create the window: ") + SDL_GetError();
     return false;
@@ -266,10 +268,14 @@ bool SdlBackend::PollEvents(World& world) {
 }
 
 void SdlBackend::SetFullscreen(bool fullscreen) {
+  if (fullscreen == fullscreen_) return;
+  if (fullscreen) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning("cannot switch fullscreen: {}", SDL_GetError());
     return;
   }
+  // Not every video driver (nor every window manager) gives the window its old size back.
+  if (!fullscreen) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
   fullscreen_ = fullscreen;
   UpdateScreen();
 }

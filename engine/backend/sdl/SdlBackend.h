@@ -55,6 +55,7 @@ class SdlBackend : public Backend {
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<gl::GlRenderer> renderer_ = std::make_unique<gl::GlRenderer>();
   bool fullscreen_ = false;
+  int windowedWidth_ = 1, windowedHeight_ = 1;  // the size to go back to from fullscreen
   bool forcedShape_ = false;
   ScreenShape shape_;
   int windowWidth_ = 1, windowHeight_ = 1, drawableWidth_ = 1, drawableHeight_ = 1;
