@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
 
@@ -52,6 +54,40 @@ TEST_F(SceneRendering, CamerasDrawByDepthIntoTheirViewportsWithTheirMasks) {
   image = Frame();
   EXPECT_GT(At(image, kWidth - 20, kHeight - 20).r, 200);
   EXPECT_GT(At(image, kWidth / 2, kHeight / 2).g, 120) << "the box shows once its layer is drawn";
+}
+
+TEST_F(SceneRendering, SpotLightsPoolOnTheFloorAmbientLiftsTheShadeAndSpritesShowUnlit) {
+  Camera* camera = MakeCamera({0, 6, -0.01f}, {0, 0, 0}, Color::Hex(0x101010));
+  MakeMesh("Floor", Mesh::Box({10, 0.2f, 10}), Color(0.8f, 0.8f, 0.8f), {0, -0.1f, 0});
+  GameObject* lamp = MakeObject("Lamp");
+  lamp->GetTransform()->SetPositionAndRotation({0, 3, 0}, LookRotation({0, -1, 0}, {0, 0, 1}));
+  auto* spot = lamp->AddComponent<Light>();
+  spot->SetType(LightType::Spot);
+  spot->SetSpotAngle(40);
+  spot->SetRange(10);
+  spot->SetIntensity(1.5f);
+  RenderRegistry::Get().SetAmbientColor(Color(0.05f, 0.05f, 0.05f));
+
+  FrameImage image = Frame();
+  const int pool = ScreenPixel(image, *camera, {0, 0, 0}).Luma();
+  const int dark = ScreenPixel(image, *camera, {3, 0, 1}).Luma();
+  EXPECT_GT(pool, dark + 60) << "the spot lights only its cone";
+
+  RenderRegistry::Get().SetAmbientColor(Color(0.5f, 0.5f, 0.5f));
+  image = Frame();
+  EXPECT_GT(ScreenPixel(image, *camera, {3, 0, 1}).Luma(), dark + 40) << "ambient light reaches outside the cone";
+
+  auto picture = std::make_shared<Texture>(4, 4, Color(0, 1, 0));
+  picture->Apply();
+  GameObject* tag = MakeObject("Tag");
+  tag->GetTransform()->SetPositionAndRotation({-1, 1, 1.8f}, LookRotation({0, -1, 0}, {0, 0, 1}));
+  auto* sprite = tag->AddComponent<SpriteRenderer>();
+  sprite->SetSprite(Sprite::Create(picture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f));  // one unit across
+  world().Wake(tag);
+  image = Frame();
+  const Pixel green = ScreenPixel(image, *camera, {-1, 1, 1.8f});
+  EXPECT_GT(green.g, 200);
+  EXPECT_LT(green.r, 60);
 }
 
 TEST_F(SceneRendering, OverridesAndRepaintedTexturesShowOnTheNextFrame) {

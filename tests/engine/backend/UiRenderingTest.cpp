@@ -1,6 +1,8 @@
 #include "tests/engine/backend/RenderFixture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
 using namespace engine;
@@ -46,6 +48,39 @@ TEST_F(UiRendering, LaterSortOrdersDrawOnTopAndCanvasGroupsFade) {
   const Pixel blended = At(image, 50, 50);
   EXPECT_NEAR(blended.g, 128, 20);
   EXPECT_NEAR(blended.r, 128, 20);
+}
+
+TEST_F(UiRendering, ButtonsShowTheirPressedAndDisabledLooks) {
+  Canvas* canvas = MakeCanvas();
+  GameObject* object = Place("Button", canvas->GetTransform(), {50, 200, 160, 80});
+  object->AddComponent<Image>()->SetColor(Color(0.2f, 0.6f, 1.0f));
+  auto* button = object->AddComponent<Button>();
+  InputSimulator finger(world());
+  const Pixel normal = At(Frame(), 130, 240);
+
+  finger.Press({130, 240});
+  const Pixel pressed = At(Frame(), 130, 240);
+  EXPECT_LT(pressed.Luma() + 20, normal.Luma()) << "a held button darkens";
+  finger.Release();
+  Frame();
+
+  button->SetInteractable(false);
+  const Pixel disabled = At(Frame(), 130, 240);
+  EXPECT_LT(disabled.b + 40, normal.b) << "a locked button is greyed and half see-through over the cream";
+  EXPECT_GT(disabled.r, normal.r + 40);
+}
+
+TEST_F(UiRendering, TheOverlayIsDrawnAboveTheTopmostCanvas) {
+  Canvas* canvas = MakeCanvas(32767);
+  Place("Top", canvas->GetTransform(), {0, 0, kWidth, kHeight})->AddComponent<Image>()->SetColor(Color(1, 0, 0));
+  backend_->SetOverlay([](OverlayPainter& painter) {
+    painter.FillRoundedRect({20, 20, 100, 100}, Color(0, 0, 1), 10);
+  });
+  const FrameImage image = Frame();
+  backend_->SetOverlay(nullptr);
+  EXPECT_GT(At(image, 70, 70).b, 240);
+  EXPECT_LT(At(image, 70, 70).r, 20);
+  EXPECT_GT(At(image, 200, 300).r, 240) << "the canvas shows around it";
 }
 
 TEST_F(UiRendering, TextIsDrawnInChineseAndEnglishWithOutline) {
