@@ -207,6 +207,16 @@ const std::map<std::string, KindBuilder, std::less<>>& Kinds() {
          b.Part(Shape::Triangle, {0, b.s.y * 0.5f, 0}, {b.s.x * 1.1f, b.s.y * 0.8f, b.s.z * 1.1f}, b.c0);
          b.Dots(b.s.y * 0.9f, b.s.x * 0.18f, 0.035f, b.c1, 4);
        }},
+      {"donut", [](LookBuilder& b) {
+         // Dough ring, a flatter ring of icing on its upper half, sprinkles on the icing.
+         b.Part(Shape::Torus, {0, b.s.y * 0.5f, 0}, {b.s.x, b.s.y / 0.23f, b.s.z}, b.c0);
+         b.Part(Shape::Torus, {0, b.s.y * 0.72f, 0}, {b.s.x * 0.97f, b.s.y * 0.7f / 0.23f, b.s.z * 0.97f}, b.c1);
+         for (int i = 0; i < 8; ++i) {
+           const float a = 0.785f * static_cast<float>(i);
+           b.Part(Shape::Capsule, {b.s.x * 0.36f * std::cos(a), b.s.y * 1.0f, b.s.z * 0.36f * std::sin(a)},
+                  {0.02f, 0.05f, 0.02f}, b.c2, {90, 57.0f * static_cast<float>(i), 0});
+         }
+       }},
       {"ring", [](LookBuilder& b) {
          b.Part(Shape::Torus, {0, b.s.y * 0.5f, 0}, {b.s.x, b.s.y / 0.23f, b.s.z}, b.c0);
          b.Part(Shape::Torus, {0, b.s.y * 0.6f, 0}, {b.s.x * 0.8f, b.s.y / 0.3f, b.s.z * 0.8f}, b.c2);

@@ -52,9 +52,10 @@ void PlayerInput::Update() {
                  m_CurrentValueHorizontal, m_LastValueHorizontal);
     SampleChange(joystick ? joystick->Vertical() : 0.0f, m_joystickInpVertical,
                  m_CurrentValueVertical, m_LastValueVertical);
-    s_OnMouseXDrag_event.Invoke(m_joystickInpHorizontal);
-    SampleChange(engine::Input::GetAxis("Mouse X"), m_joystickInpHorizontal,
-                 m_CurrentValueHorizontal, m_LastValueHorizontal);
+    // The drag carries this frame's pointer motion. Sampled into the joystick's fields under the
+    // change-only rule it was overwritten by the joystick's reading before it was raised (always 0
+    // without a deflected joystick), and a steady drag read as 0 every other frame.
+    s_OnMouseXDrag_event.Invoke(engine::Input::GetAxis("Mouse X"));
   }
   if (began && !halted) {
     s_OnUserTapInp_event.Invoke();

@@ -50,7 +50,7 @@ class PlayerInput : public engine::Behaviour {
   bool m_InputStarted = false;
   float m_joystickInpHorizontal = 0, m_joystickInpVertical = 0;
   float m_CurrentValueHorizontal = 0, m_CurrentValueVertical = 0;  // never read
-  float m_LastValueHorizontal = 0, m_LastValueVertical = 0;
+  float m_LastValueHorizontal = 0, m_LastValueVertical = 0;  // last distinct joystick readings
 };
 
 }  // namespace game
