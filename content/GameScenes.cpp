@@ -1,12 +1,17 @@
 #include "content/GameScenes.h"
 
+#include "content/days/DayScene.h"
+#include "content/foods/PlacementRig.h"
 #include "content/ui/DailyRewardPopup.h"
+#include "content/ui/MainScreens.h"
+#include "content/ui/ScreenFadeCover.h"
 #include "engine/core/Engine.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelLoadSystem.h"
 #include "game/core/PersistantObject.h"
 #include "game/core/SimpleSaveSystem.h"
 #include "game/progression/CoinManager.h"
+#include "game/progression/GemManager.h"
 
 #include <fmt/format.h>
 
@@ -22,19 +27,28 @@ void BuildMainScene(engine::Scene&) {
   world.CreateGameObject("GameManager")->AddComponent<game::GameManager>();
   world.CreateGameObject("SimpleSaveSystem")->AddComponent<game::SimpleSaveSystem>();
   world.CreateGameObject("LevelLoadSystem")->AddComponent<game::LevelLoadSystem>();
-  world.CreateGameObject("CoinManager")->AddComponent<game::CoinManager>();
+  auto* coins = world.CreateGameObject("CoinManager")->AddComponent<game::CoinManager>();
+  world.CreateGameObject("GemManager")->AddComponent<game::GemManager>();
   world.CreateGameObject("PersistantObject")->AddComponent<game::PersistantObject>();
+  BuildMainScreens(*coins);
+  BuildScreenFader();
   BuildDailyRewardSystem();
 }
 
-void BuildDayScene(engine::Scene&) {}
+// A day scene and the one placement rig its levels share.
+void BuildGameDay(int day) {
+  content::BuildDayScene(LoadDayDescription(day));
+  BuildPlacementRig(engine::World::Current().CreateGameObject("Placement")->GetTransform(), FoodCatalogue::Default());
+}
 
 }  // namespace
 
 std::vector<engine::SceneBuildEntry> GameBuildList() {
   std::vector<engine::SceneBuildEntry> list;
   list.push_back({"Loading", BuildLoadingScene});
-  for (int day = 1; day <= kDayCount; ++day) list.push_back({fmt::format("Day{}", day), BuildDayScene});
+  for (int day = 1; day <= kDayCount; ++day) {
+    list.push_back({fmt::format("Day{}", day), [day](engine::Scene&) { BuildGameDay(day); }});
+  }
   list.push_back({game::LevelLoadSystem::kMainSceneName, BuildMainScene});
   return list;
 }

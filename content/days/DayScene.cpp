@@ -2,6 +2,7 @@
 
 #include "content/camera/CameraRig.h"
 #include "content/lunchbox/LunchBoxPrefab.h"
+#include "content/ui/ChannelPanels.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -101,7 +102,7 @@ game::LevelManager* BuildDayScene(const DayDescription& day, const DaySceneHooks
 
   GameObject* spotLight = BuildLights();
   BuildCameraRig(nullptr, spotLight);
-  world.CreateGameObject("VoskGameManager")->AddComponent<game::VoskGameManager>();
+  BuildChannelPanels(*world.CreateGameObject("VoskGameManager")->AddComponent<game::VoskGameManager>());
 
   // The day's unlock entries come with the unlock content; without them the poper still answers
   // every ShowPopups with opened and all-closed, which lets the day go on.

@@ -1,8 +1,8 @@
 #pragma once
 // Builds a day scene from its description: the kitchen with its table and lights, the camera rig,
-// the channel panels' holder, and the LevelManager with one box and one food setting per mini
-// level. The box model and the food setting come from hooks, so the box and food content can
-// supply the real ones; without a hook a plain box and an empty setting stand in.
+// the channel panels with their holder, and the LevelManager with one box and one food setting
+// per mini level. The box model and the food setting come from hooks, so the box and food
+// content can supply the real ones; without a hook a plain box and an empty setting stand in.
 #include "content/days/DayDescription.h"
 #include "engine/core/Engine.h"
 

@@ -1,0 +1,54 @@
+#include "content/ui/ChannelPanels.h"
+
+#include "content/ui/PopupKit.h"
+#include "content/ui/ScreenCanvas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/monetization/GamePanel.h"
+#include "game/monetization/PausePanel.h"
+#include "game/monetization/VoskGameManager.h"
+
+namespace content {
+
+namespace {
+using engine::Color;
+namespace palette = popup::palette;
+
+game::PausePanel* BuildPausePanel(engine::Transform* screen) {
+  engine::GameObject* panel = screens::MakeScreenPanel("PausePanel", screen);
+  auto* pause = panel->AddComponent<game::PausePanel>();
+  popup::Cover("Dim", panel->GetTransform(), palette::Dim);
+  engine::Transform* card =
+      popup::Panel("Card", panel->GetTransform(), {0.0f, 40.0f}, {820.0f, 700.0f}, palette::Peach, 72.0f)->GetTransform();
+  popup::Panel("CardInner", card, {0.0f, -30.0f}, {760.0f, 580.0f}, palette::Cream, 56.0f);
+  popup::Panel("Ribbon", card, {0.0f, 330.0f}, {520.0f, 140.0f}, palette::Lavender, 70.0f);
+  popup::Label("Title", card, "暂停", {0.0f, 332.0f}, {520.0f, 140.0f}, 76, Color::White(), true);
+  popup::Label("Message", card, "退出会放弃这个便当哦", {0.0f, 120.0f}, {700.0f, 90.0f}, 50, palette::Cocoa, true);
+  pause->cancelBtn =
+      popup::MakeButton(kPauseCancelButtonName, card, "继续", {0.0f, -60.0f}, {460.0f, 140.0f}, palette::Rose);
+  pause->exitBtn =
+      popup::MakeButton(kPauseExitButtonName, card, "退出", {0.0f, -230.0f}, {460.0f, 120.0f}, palette::Grey);
+  panel->SetActive(false);
+  return pause;
+}
+
+}  // namespace
+
+void BuildChannelPanels(game::VoskGameManager& holder) {
+  engine::Canvas* canvas =
+      screens::MakeScreenCanvas("ChannelPanelsCanvas", holder.GetTransform(), screens::kChannelPanelsOrder);
+  engine::GameObject* panel = screens::MakeScreenPanel("GamePanel", canvas->GetTransform());
+  auto* gamePanel = panel->AddComponent<game::GamePanel>();
+  engine::Button* pauseButton =
+      popup::MakeButton(kPauseButtonName, panel->GetTransform(), "暂停", {}, {150.0f, 130.0f}, palette::Lavender);
+  screens::Pin(pauseButton, {1.0f, 1.0f}, {-115.0f, -120.0f});
+  gamePanel->exitBtn = pauseButton;
+  // The dialog sits beside the panel, not in it: exit hides the panel first.
+  gamePanel->pausePanel = BuildPausePanel(canvas->GetTransform());
+  panel->SetActive(false);
+  holder.gamePanel = gamePanel;
+}
+
+}  // namespace content

@@ -1,0 +1,66 @@
+#include "content/ui/CongratsPanel.h"
+
+#include "content/ui/PopupKit.h"
+#include "content/ui/ScreenCanvas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/CongratsContinueButton.h"
+
+#include <fmt/format.h>
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+namespace palette = popup::palette;
+
+void Star(engine::Transform* parent, int index, Vector2 position, float size) {
+  // A rounded diamond with a glint reads as a star at this size and needs no artwork.
+  engine::Image* star = popup::Panel(fmt::format("Star{}", index), parent, position, {size, size}, palette::Gold,
+                                     size * 0.28f);
+  star->GetTransform()->SetLocalRotation(engine::Euler({0.0f, 0.0f, 45.0f}));
+  popup::Panel(fmt::format("Star{}_Glint", index), star->GetTransform(), {-size * 0.12f, size * 0.12f},
+               {size * 0.3f, size * 0.3f}, Color(1.0f, 0.98f, 0.85f, 0.95f), size * 0.15f);
+}
+
+}  // namespace
+
+engine::GameObject* BuildCongratsPanel(engine::Transform* screens) {
+  engine::GameObject* panel = screens::MakeScreenPanel("CongratsPanel", screens);
+  popup::Cover("Dim", panel->GetTransform(), palette::Dim);
+
+  engine::Image* card = popup::Panel("Card", panel->GetTransform(), {0.0f, 40.0f}, {880.0f, 900.0f}, palette::Peach, 80.0f);
+  engine::Transform* face = card->GetTransform();
+  popup::Panel("CardInner", face, {0.0f, -30.0f}, {820.0f, 780.0f}, palette::Cream, 64.0f);
+  popup::Panel("Ribbon", face, {0.0f, 430.0f}, {640.0f, 150.0f}, palette::Rose, 75.0f);
+  popup::Label("Title", face, "太棒了！", {0.0f, 432.0f}, {640.0f, 150.0f}, 84, Color::White(), true)
+      ->SetShadow(Color(0.55f, 0.22f, 0.32f, 0.5f), {0.0f, -5.0f});
+
+  Star(face, 0, {-200.0f, 220.0f}, 110.0f);
+  Star(face, 1, {0.0f, 260.0f}, 150.0f);
+  Star(face, 2, {200.0f, 220.0f}, 110.0f);
+
+  // A closed box in miniature: the lid over the body, the way the player just left it.
+  popup::Panel("BoxBody", face, {0.0f, -20.0f}, {360.0f, 170.0f}, palette::Pink, 40.0f);
+  popup::Panel("BoxLid", face, {0.0f, 70.0f}, {390.0f, 60.0f}, palette::Mint, 30.0f);
+  popup::Panel("BoxBow", face, {0.0f, 70.0f}, {70.0f, 70.0f}, palette::Butter, 35.0f);
+
+  popup::Label("Message", face, "便当装好啦，真漂亮！", {0.0f, -180.0f}, {760.0f, 90.0f}, 52, palette::Cocoa, true);
+
+  // The button's own object carries the behaviour: its click hides the panel it sits on.
+  engine::Button* button = popup::MakeButton(kCongratsContinueButtonName, face, "继续", {0.0f, -330.0f},
+                                             {460.0f, 150.0f}, palette::Rose);
+  auto* continueButton = button->GetGameObject()->AddComponent<game::CongratsContinueButton>();
+  continueButton->continueButton = button;
+  // CongratsContinueButton hides its parent: make the panel that parent.
+  button->GetTransform()->SetParent(panel->GetTransform(), false);
+  screens::Pin(button, {0.5f, 0.5f}, {0.0f, 40.0f - 330.0f});
+
+  panel->SetActive(false);
+  return panel;
+}
+
+}  // namespace content

@@ -1,0 +1,16 @@
+#pragma once
+// The congratulation panel that follows every finished box: a card with the praise, three stars
+// and the continue button that lets the day go on to the payout. Built hidden; the screen
+// manager brings it up when a box reports it is completed.
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace content {
+
+inline constexpr const char* kCongratsContinueButtonName = "CongratsContinueButton";
+
+engine::GameObject* BuildCongratsPanel(engine::Transform* screens);
+
+}  // namespace content

@@ -1,0 +1,34 @@
+#include "content/ui/MainScreens.h"
+
+#include "content/ui/CoinHud.h"
+#include "content/ui/CongratsPanel.h"
+#include "content/ui/PlayScreens.h"
+#include "content/ui/ResultScreens.h"
+#include "content/ui/ScreenCanvas.h"
+#include "content/ui/StartScreenLayout.h"
+#include "engine/ui/Canvas.h"
+#include "game/ui/UIManager.h"
+
+namespace content {
+
+game::UIManager* BuildMainScreens(game::CoinManager& coins, engine::Transform* parent) {
+  engine::Canvas* canvas = screens::MakeScreenCanvas("UICanvas", parent, screens::kScreensOrder);
+  engine::Transform* root = canvas->GetTransform();
+  auto* manager = canvas->GetGameObject()->AddComponent<game::UIManager>();
+
+  // Sibling order is drawing order: the loading overlay covers everything, the coin counter
+  // stays above the dimmed panels.
+  manager->m_Start_Screen = BuildStartScreen(root).panel;
+  manager->m_Congrats_Screen = BuildCongratsPanel(root);
+  const CoinCounterObjects counter = BuildCoinCounter(root);
+  BuildWinScreen(root, counter.coinIcon);
+  counter.panel->GetTransform()->SetAsLastSibling();
+  manager->m_Coin_Screen = counter.panel;
+  manager->m_Loading_Screen = BuildLoadingScreen(root);
+  counter.panel->SetActive(false);
+
+  BuildCoinOverlay(coins, counter.coinIcon);
+  return manager;
+}
+
+}  // namespace content
