@@ -14,6 +14,7 @@
 #include "game/monetization/ZorvAdsManager.h"
 #include "game/monetization/ZorvMsgItem.h"
 #include "game/monetization/ZorvPushItem.h"
+#include "game/progression/DailyRewardSystem.h"
 #include "tests/game/monetization/MonetizationTest.h"
 
 namespace {
@@ -122,6 +123,18 @@ TEST_F(ChannelPanels, ThePushItemStaysHiddenUntilTheLastCoveringPopupCloses) {
   start->SetActive(false);
   EXPECT_FALSE(PushShown());
   EXPECT_EQ(ZorvPushItem::currentZorvPushItem.Get(), nullptr);
+}
+
+TEST_F(ChannelPanels, TheStartScreenLeavesThePushItemToAnOpenDailyRewardPopup) {
+  DailyRewardSystem::Instance()->PopUpOpened = true;
+  engine::GameObject* start = MakeObject("start screen");
+  start->AddComponent<StartScreen>();
+  world().Wake(start);
+  EXPECT_FALSE(PushShown());
+  start->SetActive(false);
+  DailyRewardSystem::Instance()->PopUpOpened = false;
+  start->SetActive(true);
+  EXPECT_TRUE(PushShown());
 }
 
 TEST_F(ChannelPanels, TheNativeRectangleIsDrawnWhereItLiesAndCoveredLikeThePushItem) {
