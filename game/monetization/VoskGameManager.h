@@ -8,6 +8,7 @@ namespace game {
 
 class AdDoubleVideoRewardPanel;
 class GamePanel;
+class OppoAdView;
 
 class VoskGameManager : public engine::Behaviour {
  public:
@@ -15,6 +16,8 @@ class VoskGameManager : public engine::Behaviour {
 
   engine::Ref<GamePanel> gamePanel;
   engine::Ref<AdDoubleVideoRewardPanel> adDoubleVideoRewardPanel;
+  // The confirmation before undo and reload on OPPO channels.
+  engine::Ref<OppoAdView> oppoAdView;
   // True while the congratulation panel after a box waits for its continue button.
   bool congratsWaiting = true;
   engine::Ref<engine::GameObject> settingBtn;

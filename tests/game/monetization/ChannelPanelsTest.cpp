@@ -7,6 +7,7 @@
 #include "game/lunchbox/LunchBox.h"
 #include "game/monetization/AdDoubleVideoRewardPanel.h"
 #include "game/monetization/GamePanel.h"
+#include "game/monetization/OppoAdView.h"
 #include "game/monetization/OriginAdsRect.h"
 #include "game/monetization/PausePanel.h"
 #include "game/monetization/StartScreen.h"
@@ -135,6 +136,42 @@ TEST_F(ChannelPanels, TheStartScreenLeavesThePushItemToAnOpenDailyRewardPopup) {
   DailyRewardSystem::Instance()->PopUpOpened = false;
   start->SetActive(true);
   EXPECT_TRUE(PushShown());
+}
+
+TEST_F(ChannelPanels, TheOppoConfirmationHaltsNamesItsActionAndRunsItOnlyOnOK) {
+  UseChannel(R"({"channel": "oppo", "adDefaults": {"seconds": 0.5}})");
+  engine::GameObject* dialog = engine::CreateUiObject("oppo dialog", vosk->GetTransform());
+  auto* view = dialog->AddComponent<OppoAdView>();
+  view->okBtn = Button("ok", dialog);
+  view->cancelBtn = Button("cancel", dialog);
+  view->titleText = engine::CreateUiObject("title", dialog->GetTransform())->AddComponent<engine::Text>();
+  dialog->SetActive(false);
+  vosk->oppoAdView = view;
+  int undone = 0;
+  auto undo = [&undone] { ++undone; };
+
+  view->Show(true, ZorvAdsManager::game_fail, undo, false);
+  EXPECT_TRUE(GameManager::Instance()->IsHalted());
+  EXPECT_EQ(view->titleText->GetText(), "确定撤销吗?");
+  world().StepSeconds(1.2);
+  EXPECT_FALSE(Channel().CurrentAd()) << "this undo asks without an ad";
+  view->cancelBtn->Click();
+  EXPECT_EQ(undone, 0);
+  EXPECT_FALSE(dialog->ActiveSelf());
+  EXPECT_FALSE(GameManager::Instance()->IsHalted());
+
+  view->Show(false, ZorvAdsManager::game_win, undo, true);
+  EXPECT_EQ(view->titleText->GetText(), "确定重置吗?");
+  world().StepSeconds(0.9);
+  EXPECT_FALSE(Channel().CurrentAd());
+  world().StepSeconds(0.2);
+  ASSERT_TRUE(Channel().CurrentAd());
+  EXPECT_EQ(Channel().CurrentAd()->placement, "game_win");
+  view->okBtn->Click();
+  EXPECT_EQ(undone, 1);
+  EXPECT_FALSE(GameManager::Instance()->IsHalted());
+  view->okBtn->Click();
+  EXPECT_EQ(undone, 1) << "a hidden dialog confirms nothing";
 }
 
 TEST_F(ChannelPanels, TheNativeRectangleIsDrawnWhereItLiesAndCoveredLikeThePushItem) {
