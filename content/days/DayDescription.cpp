@@ -1,5 +1,6 @@
 #include "content/days/DayDescription.h"
 
+#include "content/days/DayChecks.h"
 #include "engine/log/Log.h"
 
 #include <fmt/format.h>
@@ -119,9 +120,15 @@ DayDescription LoadDayDescription(int day) {
   std::filesystem::path path = folder / fmt::format("day{}.json", day);
   if (!std::filesystem::exists(path)) path = folder / "sample_day.json";
   std::ifstream file(path);
+  if (!file) {
+    engine::Log::Error("{}: cannot be read; the day has no levels", path.string());
+    return {};
+  }
   std::stringstream text;
   text << file.rdbuf();
   DayParseResult parsed = ParseDayDescription(text.str(), path.filename().string());
+  const DayContent content{TrayDescriptions::Default(), BoxModels::Default(), FoodCatalogue::Default()};
+  for (const std::string& error : CheckDay(parsed.day, path.filename().string(), content)) parsed.errors.push_back(error);
   for (const std::string& error : parsed.errors) engine::Log::Error("{}", error);
   return parsed.day;
 }

@@ -1,0 +1,94 @@
+#include "content/days/DayChecks.h"
+
+#include "content/days/FootprintPacking.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+namespace content {
+namespace {
+
+float FloorArea(const BoxModel& model) {
+  if (model.compartments.empty()) return model.inner.x * model.inner.y;
+  float area = 0.0f;
+  for (const BoxCompartment& compartment : model.compartments) area += compartment.Size().x * compartment.Size().y;
+  return area;
+}
+
+std::string Describe(const std::map<game::PlacementType, int>& counts) {
+  std::string text;
+  for (const auto& [type, count] : counts) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", count, game::ToString(type));
+  return text;
+}
+
+void CheckTrayFits(const TrayDescription& tray, const BoxModel& model, const FoodCatalogue& catalogue,
+                   const std::string& where, std::vector<std::string>& errors) {
+  std::vector<game::PlacementType> gridFoods;
+  std::map<game::PlacementType, int> counts;
+  float freeFoodArea = 0.0f;
+  for (const TraySet& set : tray.sets) {
+    const FoodRecord* record = catalogue.Find(set.type);
+    if (!record) continue;  // the tray reader has reported it
+    if (record->mode == PlacementMode::Free) {
+      freeFoodArea += static_cast<float>(set.count) * record->look.size.x * record->look.size.z;
+      continue;
+    }
+    for (int i = 0; i < set.count; ++i) gridFoods.push_back(record->data->RequiredPlacementType);
+    counts[record->data->RequiredPlacementType] += set.count;
+  }
+  const std::vector<SpotRect> spots = SpotsOf(model);
+  const auto packing = PackFootprints(spots, gridFoods);
+  if (!packing) {
+    errors.push_back(fmt::format("{}: tray \"{}\" does not fit {}: its grid foods ({}) cannot all have spots at once",
+                                 where, tray.name, game::ToString(model.model), Describe(counts)));
+    return;
+  }
+  float gridArea = 0.0f;
+  for (int spot : *packing) gridArea += (spots[spot].max.x - spots[spot].min.x) * (spots[spot].max.y - spots[spot].min.y);
+  const float room = (FloorArea(model) - gridArea) * kFreeFoodFloorShare;
+  if (freeFoodArea > room + 1e-4f) {
+    errors.push_back(fmt::format("{}: tray \"{}\" does not fit {}: its free foods cover {:.2f} of floor, {:.2f} is left "
+                                 "for them",
+                                 where, tray.name, game::ToString(model.model), freeFoodArea, room));
+  }
+}
+
+}  // namespace
+
+std::vector<SpotRect> SpotsOf(const BoxModel& model) {
+  std::vector<SpotRect> spots;
+  for (const BoxPlacement& placement : model.placements)
+    spots.push_back({placement.type, placement.center - placement.size * 0.5f, placement.center + placement.size * 0.5f});
+  return spots;
+}
+
+std::vector<std::string> CheckDay(const DayDescription& day, const std::string& fileName, const DayContent& content) {
+  std::vector<std::string> errors;
+  for (std::size_t i = 0; i < day.miniLevels.size(); ++i) {
+    const MiniLevelDescription& level = day.miniLevels[i];
+    const std::string where = fmt::format("{}: miniLevels[{}]", fileName, i);
+    // Regular and themed levels are played from a tray; the other kinds bring their own settings.
+    const bool needsTray =
+        level.type == game::MiniLevelType::RegularLevel || level.type == game::MiniLevelType::ThemedLevel;
+    if (!needsTray && level.foodSetting.empty()) continue;
+    if (level.foodSetting.empty()) {
+      errors.push_back(where + ": field \"foodSetting\" must name a tray: a level with no food never ends");
+      continue;
+    }
+    const TrayDescription* tray = content.trays.Find(level.foodSetting);
+    if (!tray) {
+      errors.push_back(fmt::format("{}: field \"foodSetting\" names no known tray \"{}\"", where, level.foodSetting));
+      continue;
+    }
+    const BoxModel* model = content.boxes.Find(level.box);
+    if (!model) {
+      errors.push_back(fmt::format("{}: field \"box\": no box model {}", where, game::ToString(level.box)));
+      continue;
+    }
+    CheckTrayFits(*tray, *model, content.catalogue, where, errors);
+  }
+  return errors;
+}
+
+}  // namespace content

@@ -1,0 +1,32 @@
+#pragma once
+// Whether a day can be played to its end: every level names a tray that exists, its box model
+// exists, and the tray fits the box. Grid foods must all get non-overlapping spots of their
+// footprint at once; free foods must find room on the floor the grid foods leave. Stackable foods
+// are counted a spot each, so a level never depends on how high a stack may grow.
+#include "content/boxes/BoxModel.h"
+#include "content/days/DayDescription.h"
+#include "content/days/FootprintPacking.h"
+#include "content/foods/FoodCatalogue.h"
+#include "content/levels/TrayDescriptions.h"
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+// Free foods land where the finger passes and never tile the floor; they may cover at most this
+// share of the floor the grid foods leave free.
+inline constexpr float kFreeFoodFloorShare = 0.45f;
+
+struct DayContent {
+  const TrayDescriptions& trays;
+  const BoxModels& boxes;
+  const FoodCatalogue& catalogue;
+};
+
+// One line per mistake, naming the file, the level and what does not fit.
+std::vector<std::string> CheckDay(const DayDescription& day, const std::string& fileName, const DayContent& content);
+// The grid spots of a box model as the packer sees them.
+std::vector<SpotRect> SpotsOf(const BoxModel& model);
+
+}  // namespace content

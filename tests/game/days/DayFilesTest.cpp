@@ -1,0 +1,130 @@
+// The shipped days: each reads without a mistake, is as long as a day should be, and every tray
+// fits its box, so the whole game can be played through.
+#include "content/GameScenes.h"
+#include "content/boxes/BoxLayoutGenerator.h"
+#include "content/days/DayChecks.h"
+#include "content/days/FootprintPacking.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+using content::DayContent;
+using game::PlacementType;
+
+namespace {
+
+std::string ReadDayFile(int day) {
+  std::ifstream file(fmt::format("{}/days/day{}.json", BENTO_CONTENT_DIR, day));
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+DayContent ShippedContent() {
+  return {content::TrayDescriptions::Default(), content::BoxModels::Default(), content::FoodCatalogue::Default()};
+}
+
+TEST(DayFiles, EveryDayReadsCleanlyHasFourToSixLevelsAndEveryTrayFitsItsBox) {
+  std::set<std::string> traysUsed;
+  for (int day = 1; day <= content::kDayCount; ++day) {
+    SCOPED_TRACE(fmt::format("day {}", day));
+    const std::string fileName = fmt::format("day{}.json", day);
+    const content::DayParseResult parsed = content::ParseDayDescription(ReadDayFile(day), fileName);
+    EXPECT_EQ(parsed.errors, std::vector<std::string>{});
+    EXPECT_GE(parsed.day.miniLevels.size(), 4u);
+    EXPECT_LE(parsed.day.miniLevels.size(), 6u);
+    EXPECT_EQ(content::CheckDay(parsed.day, fileName, ShippedContent()), std::vector<std::string>{});
+    // Position 0 is never played, so a day needs a regular level after it to be a day at all.
+    ASSERT_GE(parsed.day.miniLevels.size(), 2u);
+    EXPECT_FALSE(parsed.day.miniLevels[1].isRvOnlyPlayed);
+    for (const auto& level : parsed.day.miniLevels) traysUsed.insert(level.foodSetting);
+  }
+  EXPECT_GE(traysUsed.size(), 40u) << "days should not repeat each other's trays";
+}
+
+TEST(DayFiles, LaterDaysOfferMoreSetsAndFootprintsThanTheFirst) {
+  auto variety = [](int day) {
+    const content::DayDescription parsed = content::ParseDayDescription(ReadDayFile(day), "day").day;
+    std::size_t sets = 0;
+    std::set<int> kinds;
+    for (std::size_t i = 1; i < parsed.miniLevels.size(); ++i) {
+      const content::TrayDescription* tray = content::TrayDescriptions::Default().Find(parsed.miniLevels[i].foodSetting);
+      if (!tray) continue;
+      sets = std::max(sets, tray->sets.size());
+      for (const content::TraySet& set : tray->sets) {
+        const content::FoodRecord* record = content::FoodCatalogue::Default().Find(set.type);
+        if (!record) continue;
+        if (record->mode == content::PlacementMode::Free)
+          kinds.insert(record->data->TapAndReleaseToPlaceOnly ? 100 : 101);
+        else
+          kinds.insert(static_cast<int>(record->data->RequiredPlacementType) + (record->data->CanStack ? 10 : 0));
+      }
+    }
+    return std::make_pair(sets, kinds.size());
+  };
+  const auto first = variety(1);
+  const auto last = variety(content::kDayCount);
+  EXPECT_GT(last.first, first.first);
+  EXPECT_GT(last.second, first.second);
+}
+
+// A small box of 4 x 3 cells as the game tiles it: its two two_two spots share the one_two spots'
+// rows, so room counted in cells is not room to be had.
+TEST(DayChecks, TraysThatDoNotFitAreNamedWithTheirBox) {
+  content::BoxLayout layout;
+  layout.model = game::LunchBoxType::LunchBox1;
+  const content::BoxModels boxes =
+      content::BoxModels::Parse(content::BoxModels::ToJson({content::GenerateBoxModel(layout)}), "boxes.json");
+  content::TrayDescriptions trays;
+  trays.Parse(R"({"trays": {
+      "Fits": [{"food": "Pizza", "count": 2}, {"food": "Donut", "count": 4}],
+      "TooManyCells": [{"food": "Pizza", "count": 2}, {"food": "Donut", "count": 5}],
+      "WrongRows": [{"food": "Pizza", "count": 2}, {"food": "Fish", "count": 1}],
+      "TooMuchLooseFood": [{"food": "Pizza", "count": 2}, {"food": "Cherry", "count": 8}]}})",
+              "trays.json", content::FoodCatalogue::Default());
+  ASSERT_EQ(trays.Errors(), std::vector<std::string>{});
+  content::DayDescription day;
+  for (const char* tray : {"Fits", "TooManyCells", "WrongRows", "TooMuchLooseFood", "Missing", ""}) {
+    content::MiniLevelDescription level;
+    level.foodSetting = tray;
+    day.miniLevels.push_back(level);
+  }
+  const std::vector<std::string> errors =
+      content::CheckDay(day, "dayX.json", {trays, boxes, content::FoodCatalogue::Default()});
+  ASSERT_EQ(errors.size(), 5u);
+  EXPECT_EQ(errors[0].rfind("dayX.json: miniLevels[1]: tray \"TooManyCells\" does not fit LunchBox1", 0), 0u) << errors[0];
+  EXPECT_NE(errors[1].find("\"WrongRows\" does not fit LunchBox1: its grid foods (1 one_two, 2 two_two)"),
+            std::string::npos)
+      << errors[1];
+  EXPECT_NE(errors[2].find("\"TooMuchLooseFood\" does not fit LunchBox1: its free foods cover"), std::string::npos)
+      << errors[2];
+  EXPECT_NE(errors[3].find("miniLevels[4]: field \"foodSetting\" names no known tray \"Missing\""), std::string::npos)
+      << errors[3];
+  EXPECT_NE(errors[4].find("miniLevels[5]: field \"foodSetting\" must name a tray"), std::string::npos) << errors[4];
+}
+
+TEST(FootprintPacking, ChoosesSpotsThatLeaveRoomForTheRest) {
+  // Three one_one cells in a row and a one_two spot over the first two: greedy one_one choices
+  // would take the cells the one_two needs.
+  const std::vector<content::SpotRect> spots = {
+      {PlacementType::one_one, {0, 0}, {1, 1}},
+      {PlacementType::one_one, {1, 0}, {2, 1}},
+      {PlacementType::one_one, {2, 0}, {3, 1}},
+      {PlacementType::one_two, {0, 0}, {2, 1}},
+  };
+  const auto packed = content::PackFootprints(spots, {PlacementType::one_one, PlacementType::one_two});
+  ASSERT_TRUE(packed);
+  EXPECT_EQ(*packed, (std::vector<int>{2, 3}));
+  EXPECT_FALSE(content::PackFootprints(spots, {PlacementType::one_one, PlacementType::one_one, PlacementType::one_two}));
+  // A spot already holding a food blocks every spot it overlaps.
+  EXPECT_FALSE(content::PackFootprints(spots, {PlacementType::one_two}, {1}));
+  EXPECT_EQ(*content::PackFootprints(spots, {PlacementType::one_one}, {3}), std::vector<int>{2});
+  EXPECT_EQ(*content::PackFootprints(spots, {}), std::vector<int>{});
+}
+
+}  // namespace
