@@ -10,14 +10,14 @@ namespace game {
 
 class ActiveScreenUI : public engine::Behaviour {
  public:
+  static constexpr const char* kLevelPrefix = "Level- ";
+
   engine::Ref<engine::Text> m_Level_Text;
   engine::Ref<engine::Text> m_Score_Text;
 
-  void UpdateScoreText();
-
  protected:
+  // The label names the day, not the mini level; a new header always starts at score 0.
   void OnEnable() override;
-  void OnDisable() override;
 };
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// The fail screen: the final score and a continue button.
+// The fail screen: the final score and a continue button that sends the screens away.
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -17,6 +17,7 @@ class FailScreenUI : public engine::Behaviour {
   engine::Ref<engine::Text> m_FinalCoins_Text;
   engine::Ref<engine::Button> m_Continue_Button;
 
+  // Answers once: the button stays off until the screen comes back.
   void ContinueButtonClicked();
 
  protected:

@@ -7,12 +7,14 @@
 #include "game/core/GameManager.h"
 #include "game/progression/CoinManager.h"
 
+#include <fmt/format.h>
+
 namespace game {
 
 void WinScreenUI::OnEnable() {
   if (m_Next_Button) m_Next_Button->SetInteractable(true);
   s_WinScreenEnabled_event.Invoke();
-  if (m_FinalCoins_Text) m_FinalCoins_Text->SetText("+" + std::to_string(CoinManager::Instance()->CurrentCoins()));
+  if (m_FinalCoins_Text) m_FinalCoins_Text->SetText(fmt::format("+{}", CoinManager::Instance()->CurrentCoins()));
 }
 
 void WinScreenUI::OnDisable() { MoveCoinsToStart(false); }

@@ -3,6 +3,9 @@
 #include "game/core/GameManager.h"
 #include "game/lunchbox/LunchBox.h"
 #include "game/monetization/VoskGameManager.h"
+#include "engine/ui/Text.h"
+#include "game/core/SimpleSaveSystem.h"
+#include "game/ui/ActiveScreenUI.h"
 #include "game/ui/ButtonInteractableDisable.h"
 #include "game/ui/CongratsContinueButton.h"
 #include "game/ui/UIManager.h"
@@ -131,6 +134,19 @@ TEST_F(ScreenManager, AButtonGroupListsEachButtonOnce) {
   EXPECT_FALSE(buttons->Buttons()[0]->GetInteractable());
   buttons->IsInterctable();
   EXPECT_TRUE(buttons->Buttons()[1]->GetInteractable());
+}
+
+TEST_F(ScreenManager, TheInPlayHeaderNamesTheDayNotTheMiniLevel) {
+  engine::PlayerPrefs::SetInt(SimpleSaveSystem::s_DayNum_Key, 3);
+  engine::PlayerPrefs::SetInt(SimpleSaveSystem::s_GlobalLvlNumber_Key, 17);
+  engine::GameObject* header = MakeObject("Header");
+  auto* active = header->AddComponent<ActiveScreenUI>();
+  active->m_Level_Text = MakeObject("Level", header->GetTransform())->AddComponent<engine::Text>();
+  active->m_Score_Text = MakeObject("Score", header->GetTransform())->AddComponent<engine::Text>();
+  active->m_Score_Text->SetText("42");
+  world().Wake(header);
+  EXPECT_EQ(active->m_Level_Text->GetText(), "Level- 3");
+  EXPECT_EQ(active->m_Score_Text->GetText(), "0");
 }
 
 }  // namespace
