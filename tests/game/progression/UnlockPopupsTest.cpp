@@ -119,8 +119,10 @@ TEST_F(UnlockPopups, TwoAnnouncementsShowInOrderWithTheFadeBetween) {
   ASSERT_TRUE(world().StepUntil([&] { return first.Item->ActiveSelf(); }, 60));
   EXPECT_FALSE(second.Item->ActiveSelf());
   Continue();
+  ASSERT_TRUE(world().StepUntil([&] { return !first.Item->ActiveSelf(); }, 120));
+  EXPECT_EQ(ScreenFader::Instance()->State(), ScreenFaderState::Showing) << "the first closed behind the fade";
   ASSERT_TRUE(world().StepUntil([&] { return second.Item->ActiveSelf(); }, 120));
-  EXPECT_FALSE(first.Item->ActiveSelf());
+  EXPECT_NE(ScreenFader::Instance()->State(), ScreenFaderState::Showing) << "the second cleared it";
   EXPECT_EQ(first.State, UnlockableItemPopState::Claimed);
   Continue();
   ASSERT_TRUE(WaitFor("closed"));

@@ -1,4 +1,4 @@
-#include "game/progression/UnlockableItems.h"
+#include "game/progression/UnlockableLunchBox.h"
 
 #include "engine/anim/Animator.h"
 

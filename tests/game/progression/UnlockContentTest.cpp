@@ -1,0 +1,138 @@
+#include "content/days/DayDescription.h"
+#include "content/unlocks/DayUnlocks.h"
+#include "content/unlocks/UnlockList.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIClick.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/MiniLevel.h"
+#include "game/monetization/AdPlaySequenceSystem.h"
+#include "game/progression/Unlockable.h"
+#include "game/progression/UnlockablePoper.h"
+#include "game/progression/UnlockableProgressBar.h"
+#include "tests/game/monetization/MonetizationTest.h"
+
+#include <set>
+
+namespace {
+
+using content::UnlockList;
+using game::UnlockableItemType;
+
+TEST(UnlockContent, EveryShippedDayLoadsAndTheDaysTogetherOfferEveryKind) {
+  std::set<UnlockableItemType> kinds;
+  for (int day = 1; day <= 11; ++day) {
+    SCOPED_TRACE(day);
+    const UnlockList& list = UnlockList::ForDay(day);
+    EXPECT_TRUE(list.Errors().empty()) << list.Errors().front();
+    EXPECT_FALSE(list.Records().empty()) << "every day unlocks something";
+    for (const content::UnlockRecord& record : list.Records()) {
+      kinds.insert(record.type);
+      EXPECT_FALSE(record.caption.empty()) << record.name;
+      if (record.bar) {
+        EXPECT_LT(record.unlockAt - record.showFrom + 1, 200) << record.name;
+      }
+    }
+  }
+  EXPECT_EQ(kinds.size(), 5u);
+  EXPECT_TRUE(UnlockList::ForDay(12).Records().empty());
+}
+
+TEST(UnlockContent, MistakesNameTheFileTheEntryAndTheFieldAndLeaveTheEntryOut) {
+  const UnlockList list = UnlockList::Parse(R"({"entries": [
+    {"name": "ok", "type": "FoodItem", "food": "Donut", "bar": true, "showFrom": 1, "unlockAt": 3, "caption": "甜甜圈"},
+    {"name": "kind", "type": "Robot", "unlockAt": 2, "caption": "x"},
+    {"name": "order", "type": "FoodItem", "food": "Donut", "bar": true, "showFrom": 4, "unlockAt": 3, "caption": "x"},
+    {"name": "food", "type": "FoodItem", "food": "Stone", "unlockAt": 2, "caption": "x"},
+    {"name": "box", "type": "LunchBox", "box": "LunchBox12", "unlockAt": 2, "caption": "x"},
+    {"name": "offer", "type": "FoodItem", "food": "Donut", "unlockAt": 2, "offersOptionalLevel": true, "caption": "x"},
+    {"name": "long", "type": "FoodItem", "food": "Donut", "bar": true, "showFrom": 1, "unlockAt": 300, "caption": "x"},
+    {"name": "flag", "type": "ThemedLevel", "bar": "yes", "unlockAt": 2, "caption": "x"},
+    {"name": "level", "type": "ThemedLevel", "unlockAt": 0, "caption": "x"},
+    7
+  ]})", "day9.json");
+  ASSERT_EQ(list.Records().size(), 1u);
+  EXPECT_EQ(list.Records()[0].title, "新美食") << "a default title per kind";
+  const std::vector<std::string> expected = {
+      "day9.json: entry 1: field \"type\": unknown unlock type \"Robot\"",
+      "day9.json: entry 2: field \"showFrom\": comes after \"unlockAt\"",
+      "day9.json: entry 3: field \"food\": unknown food \"Stone\"",
+      "day9.json: entry 4: field \"box\": unknown lunch box \"LunchBox12\"",
+      "day9.json: entry 5: field \"offersOptionalLevel\": only a SpecialCharacter offers an optional level",
+      "day9.json: entry 6: field \"showFrom\": a bar spans at most 199 mini levels",
+      "day9.json: entry 7: field \"bar\": expected true or false",
+      "day9.json: entry 8: field \"unlockAt\": expected a whole number from 1 to 1000",
+      "day9.json: entry 9: expected an object",
+  };
+  EXPECT_EQ(list.Errors(), expected);
+  EXPECT_EQ(UnlockList::Parse("{", "x.json").Errors().size(), 1u);
+  EXPECT_EQ(UnlockList::Parse(R"({"entries": 3})", "x.json").Errors(),
+            std::vector<std::string>{"x.json: field \"entries\": expected a list of unlock entries"});
+}
+
+class DayUnlocks : public monetization_tests::MonetizationTest {
+ protected:
+  void SetUp() override {
+    MonetizationTest::SetUp();
+    UseChannel(R"({"adDefaults": {"seconds": 0.2}})");
+    game::GameManager::Instance();
+    game::AdPlaySequenceSystem::Instance()->ShowInterAds = false;
+  }
+  static content::DayDescription Day(int levels, int optionalAt = -1) {
+    content::DayDescription day;
+    day.name = "TestDay";
+    day.miniLevels.resize(levels);
+    if (optionalAt >= 0) day.miniLevels[optionalAt].isRvOnlyPlayed = true;
+    return day;
+  }
+  void RunAfterMiniLevel(int n) {
+    game::LevelManager::s_CurrentMiniLvlNum_event.Invoke(n);
+    game::MiniLevel::s_OnStateChanged_event.Invoke(game::MiniLevelState::ShowPopups,
+                                                   game::MiniLevelType::RegularLevel);
+  }
+};
+
+TEST_F(DayUnlocks, OffersOfOptionalLevelsTheDayLacksAreDropped) {
+  const UnlockList list = UnlockList::Parse(R"({"entries": [
+    {"name": "frog", "type": "SpecialCharacter", "unlockAt": 2, "offersOptionalLevel": true, "caption": "青蛙"},
+    {"name": "giraffe", "type": "SpecialCharacter", "unlockAt": 1, "offersOptionalLevel": true, "caption": "长颈鹿"},
+    {"name": "decorate", "type": "LunchBoxCustomize", "unlockAt": 2, "caption": "装扮"}
+  ]})", "test.json");
+  game::UnlockablePoper* poper = content::BuildUnlockablePoper(list, Day(4, 3));
+  ASSERT_EQ(poper->itemPops.size(), 2u) << "no customisation level follows mini level 2";
+  EXPECT_TRUE(poper->itemPops[0].Item->GetComponent<game::Unlockable>()->isRvOnlyPlay);
+  EXPECT_FALSE(poper->itemPops[1].Item->GetComponent<game::Unlockable>()->isRvOnlyPlay)
+      << "mini level 2 is not optional: the giraffe is announced without the video";
+}
+
+TEST_F(DayUnlocks, TheFirstDaysFoodFillsItsBarOverThreeBoxesAndIsClaimedByItsButton) {
+  game::UnlockablePoper* poper = content::BuildUnlockablePoper(UnlockList::ForDay(1), Day(5));
+  world().Steps(2);
+  ASSERT_FALSE(poper->itemPops.empty());
+  game::UnlockableItemPop& entry = poper->itemPops[0];
+  auto* bar = entry.Item->GetComponent<game::UnlockableProgressBar>();
+  ASSERT_NE(bar, nullptr);
+  const auto closed = [&] { return bar->State() == game::UnlockableProgressBarState::Closed; };
+
+  for (const auto& [n, label] : {std::pair{1, "33%"}, std::pair{2, "67%"}}) {
+    RunAfterMiniLevel(n);
+    ASSERT_TRUE(world().StepUntil([&] { return bar->State() == game::UnlockableProgressBarState::filled; }, 120));
+    EXPECT_EQ(bar->progressbar_Text->GetText(), label);
+    EXPECT_TRUE(entry.Item->ActiveSelf());
+    ASSERT_TRUE(world().StepUntil(closed, 60));
+    world().Steps(10);
+    EXPECT_FALSE(entry.Item->ActiveSelf()) << "a progress step closes by itself";
+  }
+
+  RunAfterMiniLevel(3);
+  ASSERT_TRUE(world().StepUntil([&] { return entry.State == game::UnlockableItemPopState::Unlocked; }, 180));
+  EXPECT_EQ(bar->progressbar_Text->GetText(), "100%");
+  world().StepSeconds(0.8);
+  ASSERT_TRUE(engine::UIClick::Tap("UnlockContinueButton", world()));
+  EXPECT_EQ(entry.State, game::UnlockableItemPopState::Claimed);
+  world().StepSeconds(1.0);
+  EXPECT_FALSE(entry.Item->ActiveSelf());
+}
+
+}  // namespace
