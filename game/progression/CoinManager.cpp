@@ -43,8 +43,10 @@ engine::Routine CoinManager::CollectCoinsAnimate_Enable(float delay) {
                                                            : engine::Vector3(0.0f);
   for (const engine::Ref<engine::Image>& coin : collectingCoins_Images) {
     if (!coin) continue;
+    // Each coin plays its own fly-in when it becomes active; one still up from the last payout
+    // is switched off first so that it flies again, from the start point.
+    coin->GetGameObject()->SetActive(false);
     if (collectiongCoinRePos_Image) coin->GetTransform()->SetPosition(start);
-    // Each coin plays its own fly-in when it becomes active.
     coin->GetGameObject()->SetActive(true);
   }
   SimpleSaveSystem::Instance()->SaveCoins();

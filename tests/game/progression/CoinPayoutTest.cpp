@@ -34,6 +34,19 @@ class StateEvents : public engine::Behaviour {
   }
 };
 
+// Stands in for a coin's fly-in, which plays each time the coin becomes active.
+class FlyCounter : public engine::Behaviour {
+ public:
+  int flights = 0;
+  engine::Vector3 takeOff{};
+
+ protected:
+  void OnEnable() override {
+    ++flights;
+    takeOff = GetTransform()->GetPosition();
+  }
+};
+
 class CoinPayout : public GameTest {
  protected:
   void SetUp() override {
@@ -132,6 +145,20 @@ TEST_F(CoinPayout, GemsCountInMemoryAndResetWithALevelLoad) {
   EXPECT_EQ(events->gems, 2);
   LevelLoadSystem::s_LoadLevelCompleted_Event.Invoke();
   EXPECT_EQ(gems->CurrentGems(), 0);
+}
+
+TEST_F(CoinPayout, ACoinStillUpFromTheLastPayoutFliesAgainFromTheStart) {
+  FlyCounter* fly = coins->collectingCoins_Images[0]->GetGameObject()->AddComponent<FlyCounter>();
+  coins->ShowCurrentCoinsUI_Animate(0.0f);
+  world().StepSeconds(2.0);
+  ASSERT_EQ(fly->flights, 1);
+  ASSERT_TRUE(coins->collectingCoins_Images[0]->GetGameObject()->ActiveSelf()) << "the coin stayed up";
+  coins->collectingCoins_Images[0]->GetTransform()->SetPosition({99.0f, 99.0f, 0.0f});
+
+  coins->ShowCurrentCoinsUI_Animate(0.0f);
+  world().StepSeconds(0.1);
+  EXPECT_GE(fly->flights, 2);
+  EXPECT_EQ(fly->takeOff, start->GetTransform()->GetPosition()) << "the last flight leaves from the start point";
 }
 
 }  // namespace
