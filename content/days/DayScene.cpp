@@ -3,6 +3,7 @@
 #include "content/camera/CameraRig.h"
 #include "content/lunchbox/LunchBoxPrefab.h"
 #include "content/ui/ChannelPanels.h"
+#include "content/unlocks/DayUnlocks.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -11,7 +12,6 @@
 #include "game/core/LevelManager.h"
 #include "game/lunchbox/LunchBox.h"
 #include "game/monetization/VoskGameManager.h"
-#include "game/progression/UnlockablePoper.h"
 
 #include <fmt/format.h>
 
@@ -104,9 +104,7 @@ game::LevelManager* BuildDayScene(const DayDescription& day, const DaySceneHooks
   BuildCameraRig(nullptr, spotLight);
   BuildChannelPanels(*world.CreateGameObject("VoskGameManager")->AddComponent<game::VoskGameManager>());
 
-  // The day's unlock entries come with the unlock content; without them the poper still answers
-  // every ShowPopups with opened and all-closed, which lets the day go on.
-  world.CreateGameObject("UnlockablePoper")->AddComponent<game::UnlockablePoper>();
+  BuildDayUnlocks(day);
 
   GameObject* managerObject = world.CreateGameObject(kLevelManagerName);
   auto* manager = managerObject->AddComponent<game::LevelManager>();
