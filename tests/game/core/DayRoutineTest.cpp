@@ -8,6 +8,7 @@
 #include "game/monetization/VoskGameManager.h"
 #include "game/placement/LevelFoodSetting.h"
 #include "game/progression/CoinManager.h"
+#include "game/progression/DailyRewardSystem.h"
 #include "game/progression/Unlockable.h"
 #include "game/ui/StartScreenUI.h"
 #include "tests/support/GameTest.h"
@@ -227,6 +228,28 @@ TEST_F(DayRoutine, TheKitchenHidesTheCurrentBoxUntilPlayResumes) {
   GameManager::Instance()->ChangeGameState(GameState::GamePlay, 0.0f);
   world().Steps(2);
   EXPECT_TRUE(BoxAt(1)->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(DayRoutine, AtGlobalLevelTwoADueDailyRewardComesBeforeTheBox) {
+  PlayerPrefs::SetInt("GlobalLevelNumber", 2);
+  DailyRewardSystem* dailyRewards = DailyRewardSystem::Instance();
+  dailyRewards->rewardAvailable = true;
+  BuildDay({Regular(), Regular()});
+  world().StepSeconds(1.0);
+  EXPECT_TRUE(dailyRewards->PopUpOpened);
+  EXPECT_FALSE(BoxAt(1)->GetGameObject()->ActiveSelf()) << "the box waits for the pop-up";
+  EXPECT_TRUE(recorder->levelStates.empty());
+
+  dailyRewards->Disable_DailyRewardsPopUp();
+  ASSERT_TRUE(world().StepUntil([this] { return !recorder->levelStates.empty(); }, 30));
+  EXPECT_TRUE(BoxAt(1)->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(DayRoutine, ElsewhereADueDailyRewardDoesNotHoldTheBox) {
+  DailyRewardSystem::Instance()->rewardAvailable = true;
+  BuildDay({Regular(), Regular()});
+  ASSERT_TRUE(world().StepUntil([this] { return !recorder->levelStates.empty(); }, 30));
+  EXPECT_FALSE(DailyRewardSystem::Instance()->PopUpOpened);
 }
 
 }  // namespace
