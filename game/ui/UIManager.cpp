@@ -64,6 +64,9 @@ void UIManager::SetPanelsActive(bool active) {
                               UIScreenType::CoinScreen, UIScreenType::CelebrationScreen}) {
     if (engine::GameObject* panel = Panel(screen)) panel->SetActive(active);
   }
+  // The congratulation panel belongs to a box; when the screens are cleared (a day loading, the
+  // kitchen) that box is gone, and a new one sets its own flag when it opens.
+  if (!active && m_Congrats_Screen) m_Congrats_Screen->SetActive(false);
 }
 
 void UIManager::CheckGameStateAndEnableUI(GameState state) {

@@ -97,6 +97,10 @@ TEST_F(ScreenManager, AFinishedBoxBringsUpTheCongratulationPanelWhoseButtonLetsT
   continueButton->continueButton->Click();
   EXPECT_FALSE(vosk->congratsWaiting);
   EXPECT_FALSE(ui->m_Congrats_Screen->ActiveSelf());
+
+  LunchBox::s_OnLunchBoxCompleted_event.Invoke();
+  GameManager::s_OnStateChanged_event.Invoke(GameState::Loading);
+  EXPECT_FALSE(ui->m_Congrats_Screen->ActiveSelf()) << "a loading day takes the last box's panel away";
 }
 
 TEST_F(ScreenManager, NextOnTheWinScreenAnnouncesAfterTwoSecondsThenHidesAndLoads) {
