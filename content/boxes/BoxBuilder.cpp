@@ -119,12 +119,13 @@ void BuildPlacements(engine::GameObject& root, const BoxModel& model, BoxObjects
     placement->placementHighlight = mark;
     for (std::size_t a = 0; a < spec.anchors.size(); ++a) {
       // The object sits at the spot's centre, where the ghost snaps and the food lands; its volume
-      // covers most of its own cell, so a finger finds it and a food of another footprint lying
-      // there blocks the spot.
+      // covers most of its own cell, so a finger finds it almost anywhere on the spot and a food
+      // of another footprint lying there blocks the spot, while a food resting in the next cell
+      // does not reach it.
       const engine::Vector2 local = spec.anchors[a] - spec.center;
       engine::GameObject* anchor = Child(spot->GetTransform(), "Anchor_" + std::to_string(a), {0, 0, 0},
                                          TagsAndLayers::PlacementPoint);
-      AddBox(anchor, {cell * 0.68f, 0.12f, cell * 0.68f}, true)->SetCenter({local.x, 0.06f, local.y});
+      AddBox(anchor, {cell * 0.85f, 0.12f, cell * 0.85f}, true)->SetCenter({local.x, 0.06f, local.y});
       anchor->AddComponent<game::PlacementPoint>();
     }
   }
