@@ -165,6 +165,8 @@ struct OptionalCase {
   bool dayCompleted;
 };
 
+void PrintTo(const OptionalCase& c, std::ostream* os) { *os << c.name; }
+
 class DayRoutineOptional : public DayRoutine, public ::testing::WithParamInterface<OptionalCase> {};
 
 TEST_P(DayRoutineOptional, AnOptionalLevelIsPlayedOnlyWhenUnlocked) {
