@@ -2,6 +2,7 @@
 
 #include "content/days/DayScene.h"
 #include "content/foods/PlacementRig.h"
+#include "content/levels/LevelHooks.h"
 #include "content/ui/DailyRewardPopup.h"
 #include "content/ui/MainScreens.h"
 #include "content/ui/ScreenFadeCover.h"
@@ -37,7 +38,7 @@ void BuildMainScene(engine::Scene&) {
 
 // A day scene and the one placement rig its levels share.
 void BuildGameDay(int day) {
-  content::BuildDayScene(LoadDayDescription(day));
+  content::BuildDayScene(LoadDayDescription(day), LevelContentHooks());
   BuildPlacementRig(engine::World::Current().CreateGameObject("Placement")->GetTransform(), FoodCatalogue::Default());
 }
 

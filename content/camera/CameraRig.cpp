@@ -15,13 +15,13 @@ const std::vector<CameraShot>& CameraShots() {
   // The box stands at the origin, its front towards -z; the tray strip lies in front of it, so
   // the food shots look down steeply and keep the lower part of the screen for the tray.
   static const std::vector<CameraShot> shots = {
-      {"Start", {0.0f, 2.6f, -4.2f}, {0.0f, 0.45f, 0.0f}},
+      {"Start", {0.0f, 3.1f, -5.0f}, {0.0f, 0.55f, 0.2f}},
       {"PlayZoom", {0.0f, 2.3f, -2.9f}, {0.0f, 0.35f, 0.0f}},
-      {"PlaceFood", {0.0f, 3.9f, -2.3f}, {0.0f, 0.0f, -0.45f}},
-      {"PlaceFoodIpad", {0.0f, 3.5f, -2.5f}, {0.0f, 0.0f, -0.35f}},
+      {"PlaceFood", {0.0f, 4.6f, -2.6f}, {0.0f, 0.0f, -0.5f}},
+      {"PlaceFoodIpad", {0.0f, 4.0f, -2.8f}, {0.0f, 0.0f, -0.4f}},
       {"PlaceFoodSpecial", {0.0f, 4.2f, -1.6f}, {0.0f, 0.0f, -0.3f}},
       {"PlaceFoodSpecialIpad", {0.0f, 3.8f, -1.8f}, {0.0f, 0.0f, -0.25f}},
-      {"WinBoxClose", {0.0f, 2.1f, -3.3f}, {0.0f, 0.4f, 0.0f}},
+      {"WinBoxClose", {0.0f, 2.7f, -4.3f}, {0.0f, 0.45f, 0.1f}},
       {"SelectBoxColor", {0.9f, 2.0f, -2.6f}, {0.0f, 0.35f, 0.0f}},
       {"PlaceStickers", {0.0f, 3.2f, -1.4f}, {0.0f, 0.3f, 0.0f}},
       {"KitchenUpgrade", {0.0f, 2.8f, -6.0f}, {0.0f, 1.2f, 2.0f}},

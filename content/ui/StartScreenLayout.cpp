@@ -8,6 +8,7 @@
 #include "engine/facilities/SoundPart.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/monetization/StartScreen.h"
 #include "game/ui/StartScreenUI.h"
@@ -21,13 +22,28 @@ using engine::Vector2;
 using game::StartScreenUI;
 namespace palette = popup::palette;
 
-// A button with a darker lip under it, so it reads as something to press.
+constexpr float kLipHeight = 14.0f;
+
+// A button standing on a darker lip, so it reads as something to press; the lip is the button's
+// own object, so hiding the button hides both.
 engine::Button* RaisedButton(const std::string& name, engine::Transform* parent, const std::string& caption,
                              Vector2 anchor, Vector2 offset, Vector2 size, Color color, Color lip) {
-  engine::Image* under = popup::Panel(name + "_Lip", parent, {}, size, lip, size.y * 0.5f);
-  screens::Pin(under, anchor, offset + Vector2(0.0f, -12.0f));
-  engine::Button* button = popup::MakeButton(name, parent, caption, {}, size, color);
-  screens::Pin(button, anchor, offset);
+  engine::GameObject* object = engine::CreateUiObject(name, parent);
+  object->GetComponent<engine::RectTransform>()->SetSizeDelta(size);
+  screens::Pin(object->GetTransform(), anchor, offset);
+  auto* base = object->AddComponent<engine::Image>();
+  base->SetColor(lip);
+  base->SetCornerRadius(size.y * 0.5f);
+  const Vector2 faceSize{size.x, size.y - kLipHeight};
+  engine::Image* face = popup::Panel(name + "_Face", object->GetTransform(), {0.0f, kLipHeight * 0.5f}, faceSize, color,
+                                     faceSize.y * 0.5f);
+  popup::Panel(name + "_Shine", face->GetTransform(), {0.0f, faceSize.y * 0.22f}, {faceSize.x * 0.8f, faceSize.y * 0.28f},
+               Color(1.0f, 1.0f, 1.0f, 0.22f), faceSize.y * 0.14f);
+  popup::Label(name + "_Caption", face->GetTransform(), caption, {0.0f, 0.0f}, faceSize,
+               static_cast<int>(faceSize.y * 0.42f), Color::White(), true)
+      ->SetShadow(Color(0.45f, 0.25f, 0.3f, 0.45f), {0.0f, -3.0f});
+  auto* button = object->AddComponent<engine::Button>();
+  button->SetTargetGraphic(face);
   return button;
 }
 
@@ -48,9 +64,9 @@ struct Entry {
 };
 
 Entry EntryButton(const std::string& name, engine::Transform* parent, const std::string& caption, const std::string& label,
-                  Vector2 offset, Color color, Color lip) {
+                  Vector2 anchor, Vector2 offset, Color color, Color lip) {
   const Vector2 size{190.0f, 190.0f};
-  engine::Button* button = RaisedButton(name, parent, caption, {0.5f, 0.0f}, offset, size, color, lip);
+  engine::Button* button = RaisedButton(name, parent, caption, anchor, offset, size, color, lip);
   popup::Label(name + "_Label", button->GetTransform(), label, {0.0f, -138.0f}, {260.0f, 60.0f}, 40, palette::Cocoa, true)
       ->SetOutline(Color::White(), 4.0f);
   return {button, Indicator(button, size)};
@@ -138,25 +154,25 @@ StartScreenObjects BuildStartScreen(engine::Transform* screens) {
   hint->SetOutline(Color::White(), 6.0f);
   screens::Pin(hint, {0.5f, 0.0f}, {0.0f, 640.0f});
 
-  engine::Button* play = RaisedButton(kPlayButtonName, t, "开始", {0.5f, 0.0f}, {0.0f, 300.0f}, {600.0f, 190.0f},
+  engine::Button* play = RaisedButton(kPlayButtonName, t, "开始", {0.5f, 0.0f}, {0.0f, 300.0f}, {540.0f, 190.0f},
                                       palette::Rose, Color::Hex(0xC9577A));
   play->onClick.Add(screen, &StartScreenUI::Play_Button_Clicked);
   screen->playButtonClicked_FB = PlayFeedback(play);
 
-  const Entry kitchen = EntryButton("KitchenButton", t, "厨", "厨房", {-390.0f, 330.0f}, palette::Butter,
+  const Entry kitchen = EntryButton("KitchenButton", t, "厨", "厨房", {0.5f, 0.0f}, {-400.0f, 310.0f}, palette::Butter,
                                     Color::Hex(0xE0BE6A));
   kitchen.button->onClick.Add(screen, &StartScreenUI::KitchenUpgrade_Button_Clicked);
   screen->kitchenUpgardeButton_Gobj = kitchen.button->GetGameObject();
   screen->upgradeIndicator_KitchenButton_Gobj = kitchen.indicator;
 
-  const Entry daily = EntryButton("DailyRewardButton", t, "礼", "每日奖励", {390.0f, 330.0f}, palette::Mint,
+  const Entry daily = EntryButton("DailyRewardButton", t, "礼", "每日奖励", {0.5f, 0.0f}, {400.0f, 310.0f}, palette::Mint,
                                   Color::Hex(0x74B99A));
   daily.button->onClick.Add(screen, &StartScreenUI::DailyReward_Button_Clicked);
   screen->dailyRewardButton_Gobj = daily.button->GetGameObject();
   screen->upgradeIndicator_DailyReward_Gobj = daily.indicator;
 
-  const Entry customize = EntryButton("LBCustomizeButton", t, "装", "装扮便当", {390.0f, 610.0f}, palette::Sky,
-                                      Color::Hex(0x7DB3DA));
+  const Entry customize = EntryButton("LBCustomizeButton", t, "装", "装扮便当", {1.0f, 1.0f}, {-125.0f, -560.0f},
+                                      palette::Sky, Color::Hex(0x7DB3DA));
   customize.button->onClick.Add(screen, &StartScreenUI::LBCustomize_Button_Clicked);
   screen->upgradeIndicator_LunchBoxCustButton_Gobj = customize.indicator;
 
