@@ -1,6 +1,7 @@
 #include "game/ui/CongratsContinueButton.h"
 
 #include "engine/ui/Button.h"
+#include "game/core/GameManager.h"
 #include "game/monetization/VoskGameManager.h"
 #include "game/monetization/ZorvAdsManager.h"
 
@@ -18,6 +19,8 @@ void CongratsContinueButton::OnDisable() {
 }
 
 void CongratsContinueButton::OnContinueButtonClicked() {
+  // Like every button that moves a flow on, it waits while a pop-up or an ad holds the game.
+  if (GameManager::Instance()->IsHalted()) return;
   if (VoskGameManager* panels = VoskGameManager::instance.Get()) panels->congratsWaiting = false;
   if (engine::Transform* parent = GetTransform()->GetParent()) parent->GetGameObject()->SetActive(false);
 }

@@ -15,6 +15,7 @@ class CongratsContinueButton : public engine::Behaviour {
 
   engine::Ref<engine::Button> continueButton;
 
+  // Ignored while the game is halted.
   void OnContinueButtonClicked();
 
  protected:

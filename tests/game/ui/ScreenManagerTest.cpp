@@ -94,6 +94,11 @@ TEST_F(ScreenManager, AFinishedBoxBringsUpTheCongratulationPanelWhoseButtonLetsT
   EXPECT_TRUE(ui->m_Congrats_Screen->ActiveSelf());
   world().Step();
   EXPECT_TRUE(vosk->congratsWaiting);
+  GameManager::Instance()->ChangeHaltState(GameHaltState::HaltTheGame);
+  continueButton->continueButton->Click();
+  EXPECT_TRUE(vosk->congratsWaiting) << "ignored while the game is halted";
+  EXPECT_TRUE(ui->m_Congrats_Screen->ActiveSelf());
+  GameManager::Instance()->ChangeHaltState(GameHaltState::UnHaltTheGame);
   continueButton->continueButton->Click();
   EXPECT_FALSE(vosk->congratsWaiting);
   EXPECT_FALSE(ui->m_Congrats_Screen->ActiveSelf());
