@@ -1,5 +1,8 @@
+#include "channel/DesktopChannel.h"
 #include "engine/anim/Animator.h"
 #include "engine/facilities/Feedback.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/core/SimpleSaveSystem.h"
 #include "game/lunchbox/LunchBoxSetting.h"
 #include "game/monetization/VoskGameManager.h"
 #include "game/placement/FoodItem.h"
@@ -72,6 +75,27 @@ TEST_F(LunchBoxStates, EmptyTrayClosesAtOnceAndFinishesOneSecondAfterTheClose) {
   EXPECT_EQ(box->boxFinished_FB->PlayCount(), 1);
   EXPECT_EQ(box->boxClosed_FB->PlayCount(), 1);
   EXPECT_EQ(box->GetComponent<engine::Animator>()->CurrentStateName(), "Shut");
+}
+
+TEST_F(LunchBoxStates, OpeningAndFinishingReportTheGlobalLevelToTheChannel) {
+  engine::PlayerPrefs::SetInt(SimpleSaveSystem::s_GlobalLvlNumber_Key, 5);
+  engine::GameObject* settingsButton = MakeObject("settings button");
+  vosk->settingBtn = settingsButton;
+  LunchBox* box = SpawnBox();
+  PlayToOpened(box);
+  EXPECT_TRUE(settingsButton->ActiveSelf()) << "the first mini level of a fresh game offers the settings";
+  LevelFoodSetting::s_FoodSetsEmpty_event.Invoke();
+  ASSERT_TRUE(world().StepUntil([box] { return box->State() == LunchBoxState::FinishClosed; }, 200));
+  EXPECT_FALSE(settingsButton->ActiveSelf());
+
+  using Stat = std::pair<std::string, std::map<std::string, std::string>>;
+  std::vector<Stat> reported;
+  for (const channel::StatisticsEvent& e : channel::DesktopChannel::Get().Statistics()) {
+    reported.emplace_back(e.event, e.params);
+  }
+  EXPECT_EQ(reported, (std::vector<Stat>{{"level_start", {{"level", "5"}}},
+                                         {"level_finish", {{"level", "5"}, {"score", "0"}}},
+                                         {"self_inGame", {{"level", "5"}, {"complete", "1"}}}}));
 }
 
 TEST_F(LunchBoxStates, EveryStartSettingTakesItsOwnFirstState) {
