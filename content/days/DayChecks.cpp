@@ -81,6 +81,12 @@ std::vector<std::string> CheckDay(const DayDescription& day, const std::string& 
       errors.push_back(fmt::format("{}: field \"foodSetting\" names no known tray \"{}\"", where, level.foodSetting));
       continue;
     }
+    // The tray closes the box on its second emptied set at the soonest while interstitials are
+    // paced, so a tray of one set would hold the level for ever.
+    if (tray->sets.size() < 2) {
+      errors.push_back(fmt::format("{}: tray \"{}\" offers one set; a tray needs at least two to close its box",
+                                   where, tray->name));
+    }
     const BoxModel* model = content.boxes.Find(level.box);
     if (!model) {
       errors.push_back(fmt::format("{}: field \"box\": no box model {}", where, game::ToString(level.box)));

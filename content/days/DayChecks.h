@@ -1,6 +1,6 @@
 #pragma once
-// Whether a day can be played to its end: every level names a tray that exists, its box model
-// exists, and the tray fits the box. Grid foods must all get non-overlapping spots of their
+// Whether a day can be played to its end: every level names a tray of at least two sets, its box
+// model exists, and the tray fits the box. Grid foods must all get non-overlapping spots of their
 // footprint at once; free foods must find room on the floor the grid foods leave. Stackable foods
 // are counted a spot each, so a level never depends on how high a stack may grow.
 #include "content/boxes/BoxModel.h"

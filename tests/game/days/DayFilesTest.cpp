@@ -85,18 +85,19 @@ TEST(DayChecks, TraysThatDoNotFitAreNamedWithTheirBox) {
       "Fits": [{"food": "Pizza", "count": 2}, {"food": "Donut", "count": 4}],
       "TooManyCells": [{"food": "Pizza", "count": 2}, {"food": "Donut", "count": 5}],
       "WrongRows": [{"food": "Pizza", "count": 2}, {"food": "Fish", "count": 1}],
-      "TooMuchLooseFood": [{"food": "Pizza", "count": 2}, {"food": "Cherry", "count": 8}]}})",
+      "TooMuchLooseFood": [{"food": "Pizza", "count": 2}, {"food": "Cherry", "count": 8}],
+      "OneSet": [{"food": "Apple", "count": 3}]}})",
               "trays.json", content::FoodCatalogue::Default());
   ASSERT_EQ(trays.Errors(), std::vector<std::string>{});
   content::DayDescription day;
-  for (const char* tray : {"Fits", "TooManyCells", "WrongRows", "TooMuchLooseFood", "Missing", ""}) {
+  for (const char* tray : {"Fits", "TooManyCells", "WrongRows", "TooMuchLooseFood", "Missing", "", "OneSet"}) {
     content::MiniLevelDescription level;
     level.foodSetting = tray;
     day.miniLevels.push_back(level);
   }
   const std::vector<std::string> errors =
       content::CheckDay(day, "dayX.json", {trays, boxes, content::FoodCatalogue::Default()});
-  ASSERT_EQ(errors.size(), 5u);
+  ASSERT_EQ(errors.size(), 6u);
   EXPECT_EQ(errors[0].rfind("dayX.json: miniLevels[1]: tray \"TooManyCells\" does not fit LunchBox1", 0), 0u) << errors[0];
   EXPECT_NE(errors[1].find("\"WrongRows\" does not fit LunchBox1: its grid foods (1 one_two, 2 two_two)"),
             std::string::npos)
@@ -106,6 +107,7 @@ TEST(DayChecks, TraysThatDoNotFitAreNamedWithTheirBox) {
   EXPECT_NE(errors[3].find("miniLevels[4]: field \"foodSetting\" names no known tray \"Missing\""), std::string::npos)
       << errors[3];
   EXPECT_NE(errors[4].find("miniLevels[5]: field \"foodSetting\" must name a tray"), std::string::npos) << errors[4];
+  EXPECT_NE(errors[5].find("miniLevels[6]: tray \"OneSet\" offers one set"), std::string::npos) << errors[5];
 }
 
 TEST(FootprintPacking, ChoosesSpotsThatLeaveRoomForTheRest) {

@@ -1,0 +1,64 @@
+#pragma once
+// Plays whole days the way a player would: presses play, picks tray sets by lifting the finger over
+// them (scrolling the tray when a set is out of view), drags over free spots or along open floor,
+// claims pop-ups and rewards and goes on. It reads the scene to decide (which screen is up, where
+// the box and the tray are, which spots are free) but acts only through touches.
+#include "app/AutoplayHands.h"
+#include "app/AutoplayRecorder.h"
+#include "engine/core/Engine.h"
+
+#include <string>
+
+namespace game {
+class FoodItemSet;
+class LunchBox;
+}  // namespace game
+
+namespace app {
+
+class AutoplayBot {
+ public:
+  // The game counts as stalled after this long without any sign of progress.
+  static constexpr double kStallSeconds = 120.0;
+  // Touches on one tray set that took nothing off it before the box counts as unfinishable.
+  static constexpr int kFruitlessTouchLimit = 8;
+  // A panel nobody has a rule for is dismissed after this long without progress.
+  static constexpr double kDismissAfterSeconds = 4.0;
+  static constexpr int kFramesAfterSelection = 8;
+  static constexpr int kScrollFrames = 12;
+
+  AutoplayBot(engine::World& world, int days);
+
+  // Plays until `days` days are completed and the next one is up; 0 on success, 1 when a box could
+  // not be finished or the game stalled (the reason is printed).
+  int Run();
+  // Days, boxes, coins, times and frame costs, as printed at the end of a run.
+  void PrintSummary(double wallSeconds) const;
+
+  const AutoplayRecorder& Recorder() const { return *recorder_; }
+  const AutoplayHands& Hands() const { return hands_; }
+
+ private:
+  bool Finished() const;
+  bool HandlePopUps();
+  bool PressPlay();
+  bool PlayBox();
+  bool SelectSet(game::FoodItemSet& set);
+  void ScrollTowards(game::FoodItemSet& set);
+  bool PlaceFoods(game::LunchBox& box, game::FoodItemSet& set);
+  bool TapAnyDismissButton();
+  void Fail(const std::string& reason);
+
+  engine::World& world_;
+  int days_;
+  AutoplayHands hands_;
+  AutoplayRecorder* recorder_ = nullptr;
+  std::string failure_;
+  // The tray set being emptied, and how many touches on it took nothing off it.
+  engine::Ref<game::FoodItemSet> workingSet_;
+  int fruitlessTouches_ = 0;
+  // Which way a finger drag moves the tray, learnt from the first scroll.
+  float scrollSign_ = 1.0f;
+};
+
+}  // namespace app

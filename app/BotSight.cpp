@@ -1,0 +1,40 @@
+#include "app/BotSight.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+
+namespace app {
+
+std::optional<engine::Vector2> ScreenPointOf(const engine::Camera& camera, engine::Vector3 world, float inset) {
+  const engine::Vector3 screen = camera.WorldToScreenPoint(world);
+  if (screen.z <= 0.0f) return std::nullopt;
+  const engine::Rect pixels = camera.PixelRect();
+  const float dx = pixels.width * inset + 1.0f, dy = pixels.height * inset + 1.0f;
+  if (screen.x < pixels.x + dx || screen.y < pixels.y + dy || screen.x > pixels.x + pixels.width - dx ||
+      screen.y > pixels.y + pixels.height - dy)
+    return std::nullopt;
+  return engine::Vector2{screen.x, screen.y};
+}
+
+engine::Collider* CastThrough(const engine::Camera& camera, engine::Vector2 screen, int mask, engine::Vector3* point) {
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(camera.ScreenPointToRay({screen.x, screen.y, 0.0f}), hit, kBotRayDistance, mask))
+    return nullptr;
+  if (point) *point = hit.point;
+  return hit.collider;
+}
+
+bool IsOpenScreenPoint(engine::Vector2 point) {
+  if (point.x < 1 || point.y < 1 || point.x > engine::Screen::Width() - 1 || point.y > engine::Screen::Height() - 1)
+    return false;
+  return engine::EventSystem::Current().RaycastAll(point).empty();
+}
+
+bool IsWithin(const engine::GameObject& object, const engine::GameObject& ancestor) {
+  return &object == &ancestor || object.GetTransform()->IsChildOf(ancestor.GetTransform());
+}
+
+}  // namespace app
