@@ -159,22 +159,13 @@ StartScreenObjects BuildStartScreen(engine::Transform* screens) {
   play->onClick.Add(screen, &StartScreenUI::Play_Button_Clicked);
   screen->playButtonClicked_FB = PlayFeedback(play);
 
-  const Entry kitchen = EntryButton("KitchenButton", t, "厨", "厨房", {0.5f, 0.0f}, {-400.0f, 310.0f}, palette::Butter,
-                                    Color::Hex(0xE0BE6A));
-  kitchen.button->onClick.Add(screen, &StartScreenUI::KitchenUpgrade_Button_Clicked);
-  screen->kitchenUpgardeButton_Gobj = kitchen.button->GetGameObject();
-  screen->upgradeIndicator_KitchenButton_Gobj = kitchen.indicator;
-
+  // The kitchen and box-customisation entries come with their screens: a button into a screen that
+  // is not built yet would leave the player with no way back to the box.
   const Entry daily = EntryButton("DailyRewardButton", t, "礼", "每日奖励", {0.5f, 0.0f}, {400.0f, 310.0f}, palette::Mint,
                                   Color::Hex(0x74B99A));
   daily.button->onClick.Add(screen, &StartScreenUI::DailyReward_Button_Clicked);
   screen->dailyRewardButton_Gobj = daily.button->GetGameObject();
   screen->upgradeIndicator_DailyReward_Gobj = daily.indicator;
-
-  const Entry customize = EntryButton("LBCustomizeButton", t, "装", "装扮便当", {1.0f, 1.0f}, {-125.0f, -560.0f},
-                                      palette::Sky, Color::Hex(0x7DB3DA));
-  customize.button->onClick.Add(screen, &StartScreenUI::LBCustomize_Button_Clicked);
-  screen->upgradeIndicator_LunchBoxCustButton_Gobj = customize.indicator;
 
   screen->settingPopup = BuildSettingsPopup(out.panel->GetTransform(), *screen);
   out.panel->SetActive(false);
