@@ -218,15 +218,22 @@ void AutoplayBot::ScrollTowards(game::FoodItemSet& set) {
   const engine::Rect pixels = camera->PixelRect();
   const float middle = pixels.x + pixels.width * 0.5f;
   const engine::Vector3 before = camera->WorldToScreenPoint(SetCentre(set));
-  // The finger goes down on the strip's row, in the middle of the tray.
+  // The finger goes down on the strip's row and slides slowly, since the tray follows the finger
+  // several times faster than it moves; it lifts once the set has come into the middle half.
   const engine::Vector3 row = camera->WorldToScreenPoint(strip->GetTransform()->GetPosition());
   const float y = std::clamp(std::isfinite(row.y) ? row.y : before.y, pixels.y + 2.0f, pixels.y + pixels.height - 2.0f);
   const float direction = (middle > before.x ? 1.0f : -1.0f) * scrollSign_;
-  const float reach = pixels.width * 0.2f;
+  const float reach = pixels.width * 0.35f;
   std::vector<engine::Vector2> path;
-  for (int i = 0; i <= kScrollFrames; ++i)
-    path.push_back({middle - direction * reach + 2.0f * direction * reach * i / kScrollFrames, y});
-  hands_.Stroke(path, 1);
+  for (float travelled = 0.0f; travelled <= 2.0f * reach; travelled += kScrollPixelsPerFrame)
+    path.push_back({middle - direction * reach + direction * travelled, y});
+  engine::Ref<game::FoodItemSet> watched(&set);
+  hands_.Stroke(path, 1, [&watched, camera, middle, &pixels] {
+    if (!watched) return true;
+    const float x = camera->WorldToScreenPoint(SetCentre(*watched)).x;
+    return std::abs(x - middle) < pixels.width * 0.25f;
+  });
+  if (!watched) return;
   const engine::Vector3 after = camera->WorldToScreenPoint(SetCentre(set));
   if (std::abs(middle - after.x) >= std::abs(middle - before.x) - 1.0f) {
     // The tray did not come closer: the drag goes the other way round, or the strip is at its end.

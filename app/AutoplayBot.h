@@ -25,7 +25,8 @@ class AutoplayBot {
   // A panel nobody has a rule for is dismissed after this long without progress.
   static constexpr double kDismissAfterSeconds = 4.0;
   static constexpr int kFramesAfterSelection = 8;
-  static constexpr int kScrollFrames = 12;
+  // A slow slide: the tray moves about 0.06 of a slot per frame at this pace.
+  static constexpr float kScrollPixelsPerFrame = 3.0f;
 
   AutoplayBot(engine::World& world, int days);
 
