@@ -64,19 +64,18 @@ void UIManager::SetPanelsActive(bool active) {
                               UIScreenType::CoinScreen, UIScreenType::CelebrationScreen}) {
     if (engine::GameObject* panel = Panel(screen)) panel->SetActive(active);
   }
-  // The congratulation panel belongs to a box; when the screens are cleared (a day loading, the
-  // kitchen) that box is gone, and a new one sets its own flag when it opens.
-  if (!active && m_Congrats_Screen) m_Congrats_Screen->SetActive(false);
 }
 
 void UIManager::CheckGameStateAndEnableUI(GameState state) {
   switch (state) {
     case GameState::Loading:
       QuickAllUIDisableNotLoadingScreen();
+      HideCongratulationPanel();
       ShowDisplayUIScreen(UIScreenType::LoadingScreen, 0.0f, true);
       break;
     case GameState::NewDayLoaded:
       QuickAllUIDisable();
+      HideCongratulationPanel();
       ShowDisplayUIScreen(UIScreenType::StartScreen, 0.01f, true);
       ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.01f, true);
       break;
@@ -104,6 +103,12 @@ void UIManager::OnLunchBoxState(LunchBoxState state) {
   const bool waitingClosed = state == LunchBoxState::StartClosed;
   ShowDisplayUIScreen(UIScreenType::StartScreen, 0.1f, waitingClosed);
   ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.1f, waitingClosed);
+}
+
+// The panel belongs to a box of the day that is going away; the next day's first box arms its
+// own flag when it opens. Only a day change takes it away: elsewhere the day waits on its button.
+void UIManager::HideCongratulationPanel() {
+  if (m_Congrats_Screen) m_Congrats_Screen->SetActive(false);
 }
 
 void UIManager::OnLunchBoxCompleted() {

@@ -39,7 +39,8 @@ class UIManager : public GenericSingleton<UIManager> {
  private:
   engine::Routine DelayUIDisplay(UIScreenType screenType, float delay, bool status);
   engine::Routine DelayDisableAllDisplay();
-  void SetPanelsActive(bool includeLoadingScreen);
+  void SetPanelsActive(bool active);
+  void HideCongratulationPanel();
 };
 
 }  // namespace game
