@@ -73,7 +73,11 @@ void LevelFoodSetting::CheckForEmptySets(FoodItem*) {
     if (AllEmpty()) Finish();
     return;
   }
-  if (empty < 2) return;
+  if (empty < 2) {
+    // A tray of a single set never reaches a milestone: it ends when it is empty, like any other.
+    if (AllEmpty()) Finish();
+    return;
+  }
   // Level 1 pauses for an interstitial after every second emptied set, later levels every third.
   const int milestone = SimpleSaveSystem::Instance()->GetCurrentGlobalLvlNum() == 1 ? 2 : 3;
   if (empty % milestone == 0) {

@@ -3,6 +3,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "game/lunchbox/LunchBox.h"
+#include "game/monetization/AdPlaySequenceSystem.h"
 #include "game/placement/FoodItemSet.h"
 #include "game/placement/FoodPlacer.h"
 #include "game/placement/FoodPlacerRaycast.h"
@@ -331,6 +332,17 @@ TEST_F(PlacementStroke, ASetEmptiedIntoOneCompartmentInOneStrokeIsPraisedTwiceWi
   world().StepSeconds(0.1);
   EXPECT_EQ(log->Count("Perfection"), 2);
   EXPECT_EQ(PerfectionChecker::s_TextsIndexValue, 1);
+}
+
+TEST_F(PlacementStroke, WithInterstitialsOnATrayOfOneSetStillEndsTheLevelWhenEmptied) {
+  BuildWithLog(kRow, {{FoodItemType::Apple, 3}});
+  AdPlaySequenceSystem::Instance()->ShowInterAds = true;
+  std::vector<engine::Vector3> spots;
+  for (Placement* spot : Spots(PlacementType::one_one)) spots.push_back(At(spot));
+  SelectSet(0);
+  Stroke(spots, 6);
+  Settle(2.0);
+  EXPECT_EQ(log->Count("SetsEmpty"), 1);
 }
 
 TEST(PraiseWords, ThirteenPraisesShowTheWordsInOrderAndTheFourteenthStartsOver) {
