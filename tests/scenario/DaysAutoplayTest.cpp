@@ -1,0 +1,127 @@
+// Whole days of a fresh install played by the autoplay bot in the real `bento` player, read back
+// from the save the way the next start of the game reads it.
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using engine::PlayerPrefs;
+
+namespace {
+
+fs::path Bento() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "bento"; }
+
+struct BentoRun {
+  int exitCode = -1;
+  std::string output;
+  int boxes = 0;
+  int optionalBoxes = 0;
+  int coinsPaid = 0;  // box payouts and daily-reward coins as the bot saw them paid
+  std::vector<int> scenes;  // the day scene of every box, in order
+};
+
+BentoRun RunBento(const std::string& arguments, const std::string& environment = "") {
+  BentoRun run;
+  const std::string command = environment + " '" + Bento().string() + "' " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const std::regex box(R"(box  day \d+  scene (\d+)  mini level \d+( \(optional\))?  foods \d+  coins (\d+))");
+  for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), box); it != std::sregex_iterator(); ++it) {
+    ++run.boxes;
+    if ((*it)[2].matched) ++run.optionalBoxes;
+    run.coinsPaid += std::stoi((*it)[3]);
+    run.scenes.push_back(std::stoi((*it)[1]));
+  }
+  const std::regex daily(R"(daily reward: \+(\d+) coins)");
+  for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), daily); it != std::sregex_iterator(); ++it)
+    run.coinsPaid += std::stoi((*it)[1]);
+  return run;
+}
+
+struct Progress {
+  int day, scene, miniLevel, globalLevel, barSlot, coins;
+  bool operator==(const Progress&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Progress& p) {
+  return out << "{day " << p.day << ", scene " << p.scene << ", mini level " << p.miniLevel << ", global level "
+             << p.globalLevel << ", bar " << p.barSlot << ", coins " << p.coins << "}";
+}
+
+Progress ReadSave(const fs::path& folder) {
+  EXPECT_TRUE(PlayerPrefs::Open(folder));
+  const Progress progress{PlayerPrefs::GetInt("DayNumber", -1),          PlayerPrefs::GetInt("SceneIndex", -1),
+                          PlayerPrefs::GetInt("MiniLevelNumber", -1),    PlayerPrefs::GetInt("GlobalLevelNumber", -1),
+                          PlayerPrefs::GetInt("NarrativeProgressBarNum", -1), PlayerPrefs::GetInt("Coins", -1)};
+  PlayerPrefs::Close();
+  return progress;
+}
+
+class DaysAutoplay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("bento-days-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+              std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string SaveDir() const { return "--save-dir '" + folder.string() + "'"; }
+
+  fs::path folder;
+};
+
+TEST_F(DaysAutoplay, DayOneAndDayTwoOfAFreshInstallSaveTheirProgressAndExactlyThePaidCoins) {
+  // Day 1 has four regular levels after position 0; day 2 as many.
+  const BentoRun day1 = RunBento("--headless --autoplay 1 --seed 11 " + SaveDir());
+  ASSERT_EQ(day1.exitCode, 0) << day1.output;
+  EXPECT_EQ(day1.boxes, 4) << day1.output;
+  EXPECT_GT(day1.coinsPaid, 4 * 75);
+  // Every regular level played and the day's end each count one global level.
+  EXPECT_EQ(ReadSave(folder), (Progress{2, 2, 1, 1 + day1.boxes, 1, day1.coinsPaid}))
+      << day1.output;
+
+  const BentoRun day2 = RunBento("--headless --autoplay 1 --seed 12 " + SaveDir());
+  ASSERT_EQ(day2.exitCode, 0) << day2.output;
+  EXPECT_EQ(day2.boxes, 4) << day2.output;
+  EXPECT_EQ(ReadSave(folder), (Progress{3, 3, 1, 1 + day1.boxes + day2.boxes, 1, day1.coinsPaid + day2.coinsPaid}))
+      << day2.output;
+}
+
+TEST_F(DaysAutoplay, ElevenDaysWrapTheDaySceneFromElevenBackToOne) {
+  const BentoRun days = RunBento("--headless --autoplay 11 --seed 5 " + SaveDir());
+  ASSERT_EQ(days.exitCode, 0) << days.output;
+  ASSERT_FALSE(days.scenes.empty());
+  EXPECT_EQ(days.scenes.front(), 1);
+  EXPECT_EQ(days.scenes.back(), 11);
+  EXPECT_NE(days.output.find("autoplay: 11 days"), std::string::npos) << days.output;
+  const Progress after = ReadSave(folder);
+  EXPECT_EQ(after.day, 12);
+  EXPECT_EQ(after.scene, 1);
+  EXPECT_EQ(after.coins, days.coinsPaid);
+
+  const BentoRun twelfth = RunBento("--headless --autoplay 1 --seed 6 " + SaveDir());
+  ASSERT_EQ(twelfth.exitCode, 0) << twelfth.output;
+  ASSERT_FALSE(twelfth.scenes.empty());
+  EXPECT_EQ(twelfth.scenes.front(), 1);
+  EXPECT_NE(twelfth.output.find("box  day 12  scene 1  mini level 1 "), std::string::npos) << twelfth.output;
+}
+
+}  // namespace
