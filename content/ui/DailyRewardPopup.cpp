@@ -1,6 +1,7 @@
 #include "content/ui/DailyRewardPopup.h"
 
 #include "content/ui/PopupKit.h"
+#include "content/ui/ScreenCanvas.h"
 #include "engine/facilities/DailyRewardTimer.h"
 #include "engine/facilities/Feedback.h"
 #include "engine/facilities/ScalePunchPart.h"
@@ -16,6 +17,8 @@
 #include "game/ui/ButtonInteractableDisable.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace content {
 
@@ -48,8 +51,8 @@ void AddCoinPicture(engine::Transform* card, game::DailyRewardItem& item, game::
   popup::Panel("CoinRim", card, {0.0f, 20.0f}, {118.0f, 118.0f}, Color::Hex(0xE8A317), 59.0f);
   popup::Panel("Coin", card, {0.0f, 20.0f}, {96.0f, 96.0f}, palette::Gold, 48.0f);
   popup::Label("CoinMark", card, "币", {0.0f, 20.0f}, {96.0f, 96.0f}, 48, Color::Hex(0xB7700E), true);
-  item.CoinsToReward_Text = popup::Label("Coins", card, std::to_string(item.CoinsToReward), {0.0f, -78.0f},
-                                         {200.0f, 60.0f}, 46, palette::Cocoa, true);
+  item.CoinsToReward_Text = popup::Label("Coins", card, std::to_string(item.CoinsToReward), {0.0f, -64.0f},
+                                         {200.0f, 50.0f}, 44, palette::Cocoa, true);
 
   engine::GameObject* fly = engine::CreateUiObject("CollectingCoins", card);
   fly->GetComponent<engine::RectTransform>()->SetSizeDelta(kCardSize);
@@ -70,7 +73,7 @@ void AddPicture(engine::Transform* card, const DailyRewardRecord& record) {
   if (record.item.dailyRewardType == DailyRewardType::Sticker) {
     popup::Panel("StickerShine", card, {-30.0f, 52.0f}, {34.0f, 22.0f}, Color(1, 1, 1, 0.7f), 11.0f);
   }
-  popup::Label("PictureCaption", card, PictureCaption(record), {0.0f, -78.0f}, {200.0f, 60.0f}, 36, palette::Cocoa,
+  popup::Label("PictureCaption", card, PictureCaption(record), {0.0f, -64.0f}, {200.0f, 50.0f}, 34, palette::Cocoa,
                true);
 }
 
@@ -92,19 +95,21 @@ game::DailyRewardCard* BuildCard(engine::Transform* parent, int index, const Dai
   look->nextReward_Image = popup::Panel("NextReward", card, {0, 0}, kCardSize + Vector2(22.0f), palette::Rose, 40.0f);
   popup::Panel("Face", card, {0, 0}, kCardSize, palette::Cream, 32.0f);
   popup::Label("Day", card, record.caption, {0.0f, 114.0f}, {200.0f, 56.0f}, 36, palette::Cocoa, true);
+  // The next card's clock sweep, a ring behind its picture.
+  engine::Image* radial = popup::Panel("Radial", card, {0.0f, 20.0f}, {164.0f, 164.0f}, palette::Pink, 82.0f);
+  radial->SetType(engine::ImageType::Filled);
+  radial->SetFillMethod(engine::FillMethod::Radial360);
+  radial->SetFillOrigin(engine::FillOrigin::Top);
+  radial->SetFillAmount(0.75f);
+  look->radial_Image = radial;
   if (item.dailyRewardType == DailyRewardType::Coins) {
     AddCoinPicture(card, item, *look);
   } else {
     AddPicture(card, record);
   }
-  engine::Image* radial = popup::Panel("Radial", card, {0, 0}, kCardSize, Color(1.0f, 0.85f, 0.9f, 0.35f), 32.0f);
-  radial->SetType(engine::ImageType::Filled);
-  radial->SetFillMethod(engine::FillMethod::Radial360);
-  radial->SetFillAmount(0.75f);
-  look->radial_Image = radial;
   look->white_Image = popup::Panel("White", card, {0, 0}, kCardSize, Color(1, 1, 1, 0.55f), 32.0f);
-  engine::Image* tick = popup::Panel("Tick", card, {0.0f, -118.0f}, {170.0f, 58.0f}, palette::Mint, 29.0f);
-  popup::Label("TickCaption", tick->GetTransform(), "已领取", {0, 0}, {170.0f, 58.0f}, 34, Color::White(), true);
+  engine::Image* tick = popup::Panel("Tick", card, {0.0f, -122.0f}, {170.0f, 52.0f}, palette::Mint, 26.0f);
+  popup::Label("TickCaption", tick->GetTransform(), "已领取", {0, 0}, {170.0f, 52.0f}, 32, Color::White(), true);
   look->tick_Image = tick;
   // Until the system says otherwise a card looks like a later one.
   look->tick_Image->GetGameObject()->SetActive(false);
@@ -132,9 +137,22 @@ game::DailyRewardSystem* BuildDailyRewardSystem(const DailyRewardList& list, eng
   engine::Canvas* canvas = popup::MakeCanvas("DailyRewardCanvas", root->GetTransform(), 40);
   engine::Transform* screen = canvas->GetTransform();
   popup::Cover("Dim", screen, palette::Dim);
+  // The panel reaches from its ribbon down to just below the buttons, however many rows it has.
+  const int lastRow = std::max(0, static_cast<int>(list.Records().size()) - 2) / kColumns;
+  const float rowsBottom = kFirstRowY - lastRow * kRowStep - kCardSize.y / 2;
+  const float countdownY = rowsBottom - 90.0f;
+  const float buttonsY = countdownY - 150.0f;
+  const float top = 770.0f;
+  const float bottom = buttonsY - 150.0f;
   engine::Transform* panel =
-      popup::Panel("Panel", screen, {0.0f, -20.0f}, {1000.0f, 1540.0f}, palette::Peach, 64.0f)->GetTransform();
-  popup::Panel("Inner", panel, {0.0f, -40.0f}, {940.0f, 1400.0f}, palette::Cream, 48.0f);
+      popup::Panel("Panel", screen, {0.0f, (top + bottom) / 2}, {1000.0f, top - bottom}, palette::Peach, 64.0f)
+          ->GetTransform();
+  // Everything below is placed from the screen's centre line.
+  engine::GameObject* content = engine::CreateUiObject("Content", panel);
+  content->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, -(top + bottom) / 2});
+  panel = content->GetTransform();
+  popup::Panel("Inner", panel, {0.0f, (top + bottom) / 2 - 40.0f}, {940.0f, top - bottom - 140.0f}, palette::Cream,
+               48.0f);
   popup::Panel("TitleRibbon", panel, {0.0f, 700.0f}, {620.0f, 140.0f}, palette::Pink, 70.0f);
   popup::Label("Title", panel, "每日奖励", {0.0f, 700.0f}, {620.0f, 140.0f}, 76, Color::White(), true)
       ->SetShadow(Color(0.6f, 0.3f, 0.4f, 0.5f), {0.0f, -4.0f});
@@ -145,8 +163,6 @@ game::DailyRewardSystem* BuildDailyRewardSystem(const DailyRewardList& list, eng
     items[i].card = BuildCard(panel, i, list.Records()[i], items[i]);
   }
 
-  const float rowsBottom = kFirstRowY - ((static_cast<int>(items.size()) - 2) / kColumns) * kRowStep - kCardSize.y / 2;
-  const float countdownY = rowsBottom - 90.0f;
   engine::Image* clock = popup::Panel("Clock", panel, {-300.0f, countdownY}, {70.0f, 70.0f}, palette::Sky, 35.0f);
   clock->SetType(engine::ImageType::Filled);
   clock->SetFillMethod(engine::FillMethod::Radial360);
@@ -158,7 +174,6 @@ game::DailyRewardSystem* BuildDailyRewardSystem(const DailyRewardList& list, eng
                palette::Cocoa);
   system->nextRewardTime_text = countdown;
 
-  const float buttonsY = countdownY - 150.0f;
   engine::Button* claim =
       popup::MakeButton("DailyRewardClaimButton", panel, "领取", {0.0f, buttonsY}, {460.0f, 136.0f}, palette::Rose);
   claim->GetGameObject()->AddComponent<game::ButtonInteractableDisable>();
@@ -184,8 +199,10 @@ game::DailyRewardSystem* BuildDailyRewardSystem(const DailyRewardList& list, eng
   system->backButtonClick_FB = ButtonFeedback(back, "click");
 
   // Where the claimed coins fly: the corner of the coin counter.
-  system->CoinsAnimDesRef =
-      popup::Panel("CoinsTarget", screen, {-430.0f, 870.0f}, {72.0f, 72.0f}, palette::Gold, 36.0f);
+  // Where the claimed coins fly: over the coin counter's icon in the top-left corner.
+  engine::Image* target = popup::Panel("CoinsTarget", screen, {0.0f, 0.0f}, {92.0f, 92.0f}, Color::Clear(), 0.0f);
+  screens::Pin(target, {0.0f, 1.0f}, {95.0f, -107.0f});
+  system->CoinsAnimDesRef = target;
 
   system->dailyRewardItems = std::move(items);
   system->canvas = canvas->GetGameObject();

@@ -37,10 +37,11 @@ namespace palette = popup::palette;
 
 constexpr Vector2 kPictureCentre{0.0f, 150.0f};
 constexpr float kCaptionY = -120.0f;
-constexpr float kBarY = -250.0f;
+constexpr float kBarY = -280.0f;
 constexpr Vector2 kBarSize{620.0f, 76.0f};
 constexpr float kMainButtonY = -420.0f;
 constexpr float kSkipButtonY = -545.0f;
+constexpr Color kSkipColor = Color::Hex(0xD9A38E);
 
 Color Lighter(Color color, float amount) {
   return Color(color.r + (1.0f - color.r) * amount, color.g + (1.0f - color.g) * amount,
@@ -70,22 +71,71 @@ void Glow(Transform* parent, Color color) {
   }
 }
 
-std::array<Color, 3> FoodColors(const UnlockRecord& record) {
-  if (const FoodRecord* food = FoodCatalogue::Default().Find(record.food)) return food->look.colors;
-  return {record.tint, Lighter(record.tint, 0.4f), Color::White()};
-}
-
-// The food on a plate: a body in its main colour, a topping in the second, a shine in the third.
+// The food on a plate, drawn after its shape family in the catalogue's three colours.
 Transform* FoodPicture(Transform* parent, const UnlockRecord& record) {
-  const std::array<Color, 3> colors = FoodColors(record);
+  const FoodRecord* food = FoodCatalogue::Default().Find(record.food);
+  const std::array<Color, 3> c =
+      food ? food->look.colors : std::array<Color, 3>{record.tint, Lighter(record.tint, 0.4f), Color::White()};
+  const std::string kind = food ? food->look.kind : "";
   Transform* picture = Group("FoodPicture", parent, true);
-  Circle("PlateRim", picture, kPictureCentre, 330.0f, Color::Hex(0xEDE3DA));
-  Circle("Plate", picture, kPictureCentre, 290.0f, Color::White());
-  popup::Panel("FoodBody", picture, kPictureCentre + Vector2(0, -6), {220.0f, 168.0f}, colors[0], 76.0f);
-  popup::Panel("FoodTopping", picture, kPictureCentre + Vector2(0, 26), {176.0f, 84.0f}, colors[1], 42.0f);
-  Circle("FoodShine", picture, kPictureCentre + Vector2(-52, 40), 36.0f, Lighter(colors[2], 0.3f));
-  Circle("FoodDot1", picture, kPictureCentre + Vector2(40, 30), 24.0f, colors[2]);
-  Circle("FoodDot2", picture, kPictureCentre + Vector2(10, -40), 20.0f, colors[2]);
+  // A plate in the entry's own pastel, so white foods (rice, cream) stand out on it.
+  Circle("PlateRim", picture, kPictureCentre, 330.0f, Lighter(record.tint, 0.35f));
+  Circle("Plate", picture, kPictureCentre, 290.0f, Lighter(record.tint, 0.7f));
+  const auto at = [](float x, float y) { return kPictureCentre + Vector2(x, y); };
+  const auto dot = [&](const std::string& name, float x, float y, float size, Color color) {
+    Circle(name, picture, at(x, y), size, color);
+  };
+  if (kind == "strawberry" || kind == "fruit" || kind == "small_sphere" || kind == "cherries") {
+    popup::Panel("Fruit", picture, at(0, -14), {176.0f, 190.0f}, c[0], 84.0f);
+    for (int i = 0; i < 3; ++i) dot("Leaf" + std::to_string(i), -34.0f + 34.0f * i, 72.0f, 58.0f, c[1]);
+    const std::array<Vector2, 6> seeds{{{-40, 10}, {10, 24}, {44, -6}, {-20, -40}, {26, -56}, {-46, -70}}};
+    for (std::size_t i = 0; i < seeds.size(); ++i) dot("Seed" + std::to_string(i), seeds[i].x, seeds[i].y, 16.0f, c[2]);
+    dot("Shine", -48, 36, 30.0f, Color(1, 1, 1, 0.55f));
+  } else if (kind == "sushi" || kind == "onigiri") {
+    const float round = kind == "onigiri" ? 70.0f : 34.0f;
+    popup::Panel("RiceRim", picture, at(0, -20), {212.0f, 162.0f}, Color::Hex(0xE8DCCF), round + 6.0f);
+    popup::Panel("Rice", picture, at(0, -20), {200.0f, 150.0f}, c[0], round);
+    if (kind == "sushi") {
+      popup::Panel("Topping", picture, at(0, 36), {216.0f, 70.0f}, c[1], 32.0f);
+      popup::Panel("Stripe", picture, at(-30, 36), {16.0f, 60.0f}, Lighter(c[1], 0.45f), 8.0f);
+      popup::Panel("Stripe2", picture, at(30, 36), {16.0f, 60.0f}, Lighter(c[1], 0.45f), 8.0f);
+    } else {
+      popup::Panel("Nori", picture, at(0, -62), {120.0f, 66.0f}, c[1], 14.0f);
+      dot("Plum", 0, 20, 34.0f, c[2]);
+    }
+    popup::Panel("RiceShadow", picture, at(0, -86), {170.0f, 14.0f}, Color(0.6f, 0.5f, 0.45f, 0.2f), 7.0f);
+  } else if (kind == "cupcake" || kind == "cake_whole") {
+    popup::Panel("Wrapper", picture, at(0, -52), {160.0f, 100.0f}, c[2], 22.0f);
+    dot("Frosting", 0, 20, 190.0f, c[0]);
+    dot("FrostingTop", 0, 76, 110.0f, Lighter(c[0], 0.25f));
+    dot("Cherry", 0, 126, 46.0f, Color::Hex(0xE53935));
+    dot("Sprinkle", -40, 30, 18.0f, c[1]);
+    dot("Sprinkle2", 44, 44, 18.0f, c[1]);
+  } else if (kind == "macaron") {
+    popup::Panel("ShellBottom", picture, at(0, -34), {200.0f, 70.0f}, c[0], 35.0f);
+    popup::Panel("Filling", picture, at(0, 0), {186.0f, 34.0f}, c[1], 17.0f);
+    popup::Panel("ShellTop", picture, at(0, 36), {200.0f, 76.0f}, c[0], 38.0f);
+    dot("Shine", -50, 48, 26.0f, Color(1, 1, 1, 0.5f));
+  } else if (kind == "waffle") {
+    dot("WaffleLobeA", -46, 24, 130.0f, c[0]);
+    dot("WaffleLobeB", 46, 24, 130.0f, c[0]);
+    popup::Panel("WaffleTip", picture, at(0, -36), {150.0f, 130.0f}, c[0], 56.0f);
+    for (int i = 0; i < 3; ++i) {
+      popup::Panel("GridH" + std::to_string(i), picture, at(0, 50.0f - 44.0f * i), {170.0f, 12.0f}, c[1], 6.0f);
+      popup::Panel("GridV" + std::to_string(i), picture, at(-44.0f + 44.0f * i, 0), {12.0f, 150.0f}, c[1], 6.0f);
+    }
+    dot("Berry", 40, 60, 40.0f, c[2]);
+  } else {
+    // Round bakes (cookies, donuts, pizza) and anything else: a disc with its toppings.
+    dot("Disc", 0, 0, 210.0f, c[0]);
+    if (kind == "donut") dot("Icing", 0, 0, 170.0f, c[1]);
+    if (kind == "donut") dot("Hole", 0, 0, 62.0f, Color::White());
+    const std::array<Vector2, 5> bits{{{-50, 40}, {40, 50}, {58, -30}, {-30, -50}, {0, 4}}};
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+      if (kind == "donut" && i == 4) continue;
+      dot("Bit" + std::to_string(i), bits[i].x, bits[i].y, 30.0f, kind == "donut" ? c[2] : c[1]);
+    }
+  }
   return picture;
 }
 
@@ -104,8 +154,7 @@ GameObject* BoxPicture(Transform* parent, Color tint, const std::string& name) {
   popup::Panel("Greens", t, {76.0f, -50.0f}, {130.0f, 46.0f}, Color::Hex(0x9CCC65), 22.0f);
   Circle("Tomato", t, {-78.0f, -20.0f}, 44.0f, Color::Hex(0xF06A6A));
   const Vector3 closed{0.0f, 64.0f, 0.0f};
-  engine::Image* lid = popup::Panel("Lid", t, {closed.x, closed.y}, {384.0f, 84.0f}, Lighter(tint, 0.2f), 36.0f);
-  popup::Panel("Handle", lid->GetTransform(), {0.0f, 50.0f}, {110.0f, 26.0f}, Lighter(tint, 0.45f), 13.0f);
+  popup::Panel("Lid", t, {closed.x, closed.y}, {384.0f, 84.0f}, Lighter(tint, 0.2f), 36.0f);
 
   auto shut = std::make_shared<engine::AnimationClip>("BoxLidShut", 0.1f);
   shut->AddPositionCurve("Lid", {{0.0f, closed}}).AddEulerCurve("Lid", {{0.0f, Vector3(0.0f)}});
@@ -159,11 +208,11 @@ Transform* CharacterPicture(Transform* parent, Color tint, const std::string& na
 Transform* ThemePicture(Transform* parent, Color tint) {
   Transform* picture = Group("ThemePicture", parent, true);
   for (const float side : {-1.0f, 1.0f}) {
-    const Vector2 centre = kPictureCentre + Vector2(side * 92, 60);
-    Circle(side < 0 ? "HeartLeftLobeA" : "HeartRightLobeA", picture, centre + Vector2(-34, 18), 92.0f, tint);
-    Circle(side < 0 ? "HeartLeftLobeB" : "HeartRightLobeB", picture, centre + Vector2(34, 18), 92.0f, tint);
-    popup::Panel(side < 0 ? "HeartLeftTip" : "HeartRightTip", picture, centre + Vector2(0, -22), {110.0f, 96.0f},
-                 tint, 44.0f);
+    const Vector2 centre = kPictureCentre + Vector2(side * 120, 110);
+    const std::string which = side < 0 ? "Left" : "Right";
+    Circle("Heart" + which + "LobeA", picture, centre + Vector2(-24, 12), 66.0f, tint);
+    Circle("Heart" + which + "LobeB", picture, centre + Vector2(24, 12), 66.0f, tint);
+    popup::Panel("Heart" + which + "Tip", picture, centre + Vector2(0, -16), {78.0f, 68.0f}, tint, 30.0f);
   }
   return picture;
 }
@@ -171,20 +220,27 @@ Transform* ThemePicture(Transform* parent, Color tint) {
 // The theme's gift box: a ribboned box in the theme's colour.
 Transform* ThemeBox(Transform* parent, Color tint) {
   Transform* box = Group("ThemeBox", parent, true);
-  popup::Panel("GiftBody", box, kPictureCentre + Vector2(0, -90), {250.0f, 150.0f}, Lighter(tint, 0.35f), 28.0f);
-  popup::Panel("GiftLid", box, kPictureCentre + Vector2(0, -6), {280.0f, 52.0f}, tint, 22.0f);
-  popup::Panel("GiftRibbon", box, kPictureCentre + Vector2(0, -70), {44.0f, 190.0f}, palette::Butter, 18.0f);
-  Circle("GiftBowLeft", box, kPictureCentre + Vector2(-36, 34), 66.0f, palette::Butter);
-  Circle("GiftBowRight", box, kPictureCentre + Vector2(36, 34), 66.0f, palette::Butter);
+  const Vector2 base = kPictureCentre + Vector2(0, -30);
+  popup::Panel("GiftBody", box, base + Vector2(0, -50), {230.0f, 140.0f}, Lighter(tint, 0.35f), 28.0f);
+  popup::Panel("GiftLid", box, base + Vector2(0, 28), {262.0f, 50.0f}, tint, 22.0f);
+  popup::Panel("GiftRibbon", box, base + Vector2(0, -30), {40.0f, 180.0f}, palette::Butter, 18.0f);
+  Circle("GiftBowLeft", box, base + Vector2(-34, 70), 60.0f, palette::Butter);
+  Circle("GiftBowRight", box, base + Vector2(34, 70), 60.0f, palette::Butter);
   return box;
 }
 
-// A grey stand-in with a question mark, shown while the bar fills.
-void Silhouette(Transform* parent) {
+// A grey stand-in with a question mark, shown while the bar fills; returns the halo that lights
+// up round it while the bar moves.
+GameObject* Silhouette(Transform* parent) {
+  engine::Image* halo = Circle("MysteryHalo", parent, kPictureCentre, 400.0f, Lighter(palette::Butter, 0.3f));
+  halo->GetGameObject()->SetActive(false);
   Circle("MysteryRim", parent, kPictureCentre, 330.0f, Color::Hex(0xE4DBD3));
   Circle("Mystery", parent, kPictureCentre, 290.0f, Color::Hex(0xCFC4BA));
   popup::Label("MysteryMark", parent, "?", kPictureCentre, {290.0f, 290.0f}, 190, Color::White(), true);
   popup::Label("MysteryCaption", parent, "即将解锁", {0.0f, kCaptionY}, {700.0f, 80.0f}, 52, palette::Cocoa, true);
+  popup::Label("MysteryHint", parent, "完成更多餐盒就能解锁", {0.0f, kMainButtonY}, {760.0f, 60.0f}, 40,
+               palette::Rose);
+  return halo->GetGameObject();
 }
 
 engine::Text* Caption(Transform* parent, const std::string& text, float y = kCaptionY) {
@@ -230,11 +286,13 @@ void BuildRegularVariant(const Layout& at, const UnlockRecord& record, bool show
   at.unlockable->canvas_Item_Gobj = item->GetGameObject();
 }
 
-void BuildButtons(const Layout& at, bool regularShown) {
+void BuildButtons(const Layout& at, const UnlockRecord& record, bool regularShown) {
   game::Unlockable& window = *at.unlockable;
   Transform* regular = Group("Buttons_Regular", at.panel, regularShown);
+  // Something to keep is claimed; a themed day is only announced.
+  const char* caption = record.type == UnlockableItemType::ThemedLevel ? "继续" : "领取";
   engine::Button* claim =
-      popup::MakeButton("UnlockContinueButton", regular, "领取", {0.0f, kMainButtonY}, {460.0f, 136.0f}, palette::Rose);
+      popup::MakeButton("UnlockContinueButton", regular, caption, {0.0f, kMainButtonY}, {460.0f, 136.0f}, palette::Rose);
   claim->onClick.Add(&window, &game::Unlockable::Continue_Button_Clicked);
   window.continue_Button = claim;
   window.canvas_Buttons_Regular_Gobj = regular->GetGameObject();
@@ -249,7 +307,7 @@ void BuildButtons(const Layout& at, bool regularShown) {
   notReady->onClick.Add(&window, &game::Unlockable::Has_NORV_Button_Clicked);
   window.adNotReady_FB = ClickFeedback(notReady->GetGameObject(), notReady->GetTransform(), "click");
   engine::Button* skip =
-      popup::MakeButton("UnlockSkipButton", offer, "跳过", {0.0f, kSkipButtonY}, {260.0f, 92.0f}, palette::Peach);
+      popup::MakeButton("UnlockSkipButton", offer, "跳过", {0.0f, kSkipButtonY}, {260.0f, 92.0f}, kSkipColor);
   skip->onClick.Add(&window, &game::Unlockable::Skip_Button);
   for (engine::Button* button : {watch, notReady, skip}) button->GetGameObject()->SetActive(false);
   window.Has_Rv_Button = watch;
@@ -258,7 +316,7 @@ void BuildButtons(const Layout& at, bool regularShown) {
   window.canvas_Buttons_RV_Gobj = offer->GetGameObject();
 }
 
-void BuildBar(const Layout& at) {
+void BuildBar(const Layout& at, GameObject* halo) {
   auto* bar = at.window->AddComponent<game::UnlockableProgressBar>();
   Transform* group = Group("ProgressBar", at.panel, false);
   popup::Label("ProgressCaption", group, "解锁进度", {0.0f, kBarY + 80.0f}, {600.0f, 60.0f}, 40, palette::Cocoa);
@@ -268,14 +326,11 @@ void BuildBar(const Layout& at) {
   fill->SetFillMethod(engine::FillMethod::Horizontal);
   fill->SetFillOrigin(engine::FillOrigin::Left);
   fill->SetFillAmount(0.0f);
-  engine::Image* shine = popup::Panel("FillShine", group, {0.0f, kBarY + 16.0f}, {kBarSize.x - 40.0f, 14.0f},
-                                      Color(1, 1, 1, 0.35f), 7.0f);
-  shine->GetGameObject()->SetActive(false);
   engine::Text* percent = popup::Label("Percent", group, "0%", {0.0f, kBarY}, kBarSize, 46, Color::White(), true);
   percent->SetShadow(Color(0.55f, 0.25f, 0.35f, 0.5f), {0.0f, -3.0f});
-  // Replayed every frame while the bar moves: it keeps the shine on.
+  // Replayed every frame while the bar moves: it lights the halo round the coming item.
   auto* filling = group->GetGameObject()->AddComponent<engine::Feedback>();
-  filling->AddPart<engine::SetActivePart>()->Activate(shine->GetGameObject());
+  filling->AddPart<engine::SetActivePart>()->Activate(halo);
   bar->progressbar_Gobj = group->GetGameObject();
   bar->progressbarFill_Image = fill;
   bar->progressbar_Text = percent;
@@ -401,7 +456,7 @@ GameObject* BuildUnlockWindow(const UnlockRecord& record, Transform* canvas) {
                                                  (record.type == UnlockableItemType::SpecialCharacter &&
                                                   !record.offersOptionalLevel));
   Transform* mystery = Group("Mystery", at, record.bar);
-  if (record.bar) Silhouette(mystery);
+  GameObject* halo = record.bar ? Silhouette(mystery) : nullptr;
   Transform* item = nullptr;
   BuildRegularVariant(layout, record, plainAnnouncement, item);
   BuildItem(layout, record, item);
@@ -410,8 +465,8 @@ GameObject* BuildUnlockWindow(const UnlockRecord& record, Transform* canvas) {
     BuildSpecialLevelVariant(layout, record);
   }
   if (record.type == UnlockableItemType::LunchBoxCustomize) BuildCustomizeVariant(layout, record);
-  if (record.bar) BuildBar(layout);
-  BuildButtons(layout, plainAnnouncement);
+  if (record.bar) BuildBar(layout, halo);
+  BuildButtons(layout, record, plainAnnouncement);
 
   auto* unlocked = object->AddComponent<engine::Feedback>();
   unlocked->AddPart<engine::SoundPart>("success", 1.0f);
