@@ -20,6 +20,8 @@ class FrameTarget {
   int Height() const { return height_; }
   void BindForDrawing() const;
   void Resolve() const;
+  // The resolved colour, to sample in a pass over the whole frame.
+  GLuint ResolvedTexture() const { return resolvedTexture_; }
   // Copies the resolved frame into the bound window framebuffer at x, y (GL pixels).
   void BlitToWindow(int x, int y, int width, int height) const;
   void Read(FrameImage& out) const;

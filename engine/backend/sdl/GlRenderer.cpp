@@ -18,7 +18,7 @@ bool GlRenderer::Init(std::string& error) {
   const bool software = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
                         renderer.find("SwiftShader") != std::string::npos;
   samples_ = software ? 0 : kSamples;
-  return scene_.Init(error) && painter_.Init(error);
+  return scene_.Init(error) && smoother_.Init(error) && painter_.Init(error);
 }
 
 void GlRenderer::RenderFrame(int width, int height) {
@@ -31,6 +31,7 @@ void GlRenderer::RenderFrame(int width, int height) {
 
   stats_.cameras = scene_.Draw(cache_, target_.Width(), target_.Height());
   stats_.sceneDrawCalls = scene_.DrawCallsLastFrame();
+  if (samples_ == 0 && stats_.cameras > 0) smoother_.Apply(target_);
   glViewport(0, 0, target_.Width(), target_.Height());
 
   UiRenderer::Collect(items_);

@@ -4,6 +4,7 @@
 // screenshots.
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/CanvasPainter.h"
+#include "engine/backend/sdl/EdgeSmoother.h"
 #include "engine/backend/sdl/FrameTarget.h"
 #include "engine/backend/sdl/GpuCache.h"
 #include "engine/backend/sdl/SceneRenderer.h"
@@ -18,7 +19,7 @@ namespace engine::gl {
 class GlRenderer {
  public:
   // Multisampling smooths every edge on a GPU; a software rasteriser pays five times the frame
-  // for it, so there the distance-field UI keeps its smooth edges and 3D edges stay plain.
+  // for it, so there one smoothing pass over the scene does it instead.
   static constexpr int kSamples = 4;
 
   bool Init(std::string& error);
@@ -35,6 +36,7 @@ class GlRenderer {
   FrameTarget target_;
   GpuCache cache_;
   SceneRenderer scene_;
+  EdgeSmoother smoother_;
   UiPainter painter_;
   CanvasPainter canvases_;
   std::vector<UiDrawItem> items_;

@@ -90,6 +90,32 @@ TEST_F(SceneRendering, SpotLightsPoolOnTheFloorAmbientLiftsTheShadeAndSpritesSho
   EXPECT_LT(green.r, 60);
 }
 
+TEST_F(SceneRendering, SlantedEdgesAreSmoothedButFlatAreasAndUiKeepTheirColours) {
+  MakeCamera({0, 0, -5}, {0, 0, 0}, Color(0, 0, 1));
+  MeshRenderer* box = MakeMesh("Slanted", Mesh::Box({2, 2, 0.1f}), Color(1, 0, 0), {0, 0, 0});
+  box->GetTransform()->SetRotation(Euler(0, 0, 20));
+  box->SetCastShadows(false);
+  Canvas* canvas = MakeCanvas();
+  Place("Label", canvas->GetTransform(), {0, 0, 40, 40})->AddComponent<Image>()->SetColor(Color(0, 1, 0));
+  const FrameImage image = Frame();
+
+  // Along rows through the slanted sides, pixels between red and blue show the edge is blended.
+  int blended = 0;
+  for (int y = kHeight / 2 - 40; y < kHeight / 2 + 40; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Pixel p = At(image, x, y);
+      if (p.r > 40 && p.r < 215 && p.b > 40 && p.b < 215) ++blended;
+    }
+  }
+  EXPECT_GT(blended, 80) << "about one blended pixel per row and side";
+  const Pixel inside = At(image, kWidth / 2, kHeight / 2);
+  EXPECT_GT(inside.r, 200);
+  EXPECT_LT(inside.b, 60);
+  const Pixel corner = At(image, 39, 39);
+  EXPECT_GT(corner.g, 240) << "the UI's own edges are not blended with the scene";
+  EXPECT_LT(corner.b, 15);
+}
+
 TEST_F(SceneRendering, OverridesAndRepaintedTexturesShowOnTheNextFrame) {
   Camera* camera = MakeCamera({0, 0, -4}, {0, 0, 0}, Color::Hex(0x202020));
   MeshRenderer* first = MakeMesh("Left", Mesh::Box({1.5f, 1.5f, 1.5f}), Color::White(), {-1, 0, 0});
