@@ -124,4 +124,28 @@ TEST_F(DaysAutoplay, ElevenDaysWrapTheDaySceneFromElevenBackToOne) {
   EXPECT_NE(twelfth.output.find("box  day 12  scene 1  mini level 1 "), std::string::npos) << twelfth.output;
 }
 
+// The window and the headless player share one save: a fresh install made in the window is
+// carried on by the bot, and the window opens the next day where the bot left it.
+TEST_F(DaysAutoplay, ASaveCarriesOnBetweenTheWindowAndHeadless) {
+  // The play button of the start screen in the default 540 x 960 window.
+  const std::string window = "--frames 150 --click 270,822@40 " + SaveDir();
+  const std::string offscreen = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+  const BentoRun first = RunBento(window, offscreen);
+  if (first.output.find("built without the window") != std::string::npos) GTEST_SKIP() << "no window in this build";
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_NE(first.output.find("--OnLevelStart level:1"), std::string::npos) << first.output;
+  EXPECT_EQ(ReadSave(folder).day, 1);
+
+  const BentoRun day1 = RunBento("--headless --autoplay 1 --seed 21 " + SaveDir());
+  ASSERT_EQ(day1.exitCode, 0) << day1.output;
+  const Progress afterDay1 = ReadSave(folder);
+  EXPECT_EQ(afterDay1, (Progress{2, 2, 1, 1 + day1.boxes, 1, day1.coinsPaid}));
+
+  const BentoRun second = RunBento(window, offscreen);
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_NE(second.output.find("--OnLevelStart level:" + std::to_string(afterDay1.globalLevel)), std::string::npos)
+      << second.output;
+  EXPECT_EQ(ReadSave(folder), afterDay1);
+}
+
 }  // namespace
