@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/monetization/GamePanel.h"
+#include "game/monetization/OppoAdView.h"
 #include "game/monetization/PausePanel.h"
 #include "game/monetization/VoskGameManager.h"
 
@@ -34,6 +35,21 @@ game::PausePanel* BuildPausePanel(engine::Transform* screen) {
   return pause;
 }
 
+game::OppoAdView* BuildConfirmationDialog(engine::Transform* screen) {
+  engine::GameObject* panel = screens::MakeScreenPanel("OppoAdView", screen);
+  auto* dialog = panel->AddComponent<game::OppoAdView>();
+  popup::Cover("Dim", panel->GetTransform(), palette::Dim);
+  engine::Transform* card =
+      popup::Panel("Card", panel->GetTransform(), {0.0f, 40.0f}, {820.0f, 560.0f}, palette::Peach, 72.0f)->GetTransform();
+  popup::Panel("CardInner", card, {0.0f, -20.0f}, {760.0f, 460.0f}, palette::Cream, 56.0f);
+  dialog->titleText = popup::Label("Title", card, "", {0.0f, 120.0f}, {700.0f, 120.0f}, 70, palette::Cocoa, true);
+  dialog->okBtn = popup::MakeButton(kConfirmOkButtonName, card, "确定", {170.0f, -110.0f}, {300.0f, 130.0f}, palette::Rose);
+  dialog->cancelBtn =
+      popup::MakeButton(kConfirmCancelButtonName, card, "取消", {-170.0f, -110.0f}, {300.0f, 130.0f}, palette::Grey);
+  panel->SetActive(false);
+  return dialog;
+}
+
 }  // namespace
 
 void BuildChannelPanels(game::VoskGameManager& holder) {
@@ -47,6 +63,7 @@ void BuildChannelPanels(game::VoskGameManager& holder) {
   gamePanel->exitBtn = pauseButton;
   // The dialog sits beside the panel, not in it: exit hides the panel first.
   gamePanel->pausePanel = BuildPausePanel(canvas->GetTransform());
+  holder.oppoAdView = BuildConfirmationDialog(canvas->GetTransform());
   panel->SetActive(false);
   holder.gamePanel = gamePanel;
 }

@@ -9,6 +9,8 @@
 #include "game/core/SimpleSaveSystem.h"
 #include "game/lunchbox/LunchBox.h"
 #include "game/monetization/AdPlaySequenceSystem.h"
+#include "game/monetization/OppoAdView.h"
+#include "game/monetization/VoskGameManager.h"
 #include "game/monetization/ZorvAdsManager.h"
 #include "game/placement/FoodItem.h"
 #include "game/placement/FoodItemSet.h"
@@ -172,17 +174,37 @@ void FoodPlacer::ResetAudioPitch() {
 
 // --- undo and reload -------------------------------------------------------------------------
 
+namespace {
+
+// The dialog of channels that confirm undo and reset first; null on the others (and in a scene
+// built without one, which then behaves like any other channel).
+OppoAdView* ConfirmationDialog() {
+  if (!ZorvAdsManager::IsOppoChannel()) return nullptr;
+  VoskGameManager* holder = VoskGameManager::instance.Get();
+  return holder ? holder->oppoAdView.Get() : nullptr;
+}
+
+}  // namespace
+
 void FoodPlacer::UndoButtonClicked() {
   bool adDue = false;
   if (++adCount >= 2) {
     adCount = 0;
     adDue = true;
   }
+  if (OppoAdView* dialog = ConfirmationDialog()) {
+    dialog->Show(true, "game_fail", [self = engine::Ref<FoodPlacer>(this)] { if (self) self->Undo(); }, adDue);
+    return;
+  }
   if (adDue) ZorvAdsManager::showInterstitial("game_fail");
   Undo();
 }
 
 void FoodPlacer::ReloadButtonclicked() {
+  if (OppoAdView* dialog = ConfirmationDialog()) {
+    dialog->Show(false, "game_win", [self = engine::Ref<FoodPlacer>(this)] { if (self) self->Reload(); }, true);
+    return;
+  }
   ZorvAdsManager::showInterstitial("game_win");
   Reload();
 }
