@@ -1,8 +1,7 @@
 #pragma once
 // Finds room for a tray's grid foods among a box's spots: each food needs a spot of its footprint,
 // and no two chosen spots may overlap (a two_two spot covers the four one_one spots under it).
-// The day checks use it to prove a tray fits its box; the autoplay bot uses it on the spots it
-// sees, so an early food never takes the only room a later one had.
+// The day checks use it to prove a tray fits its box.
 #include "engine/core/Engine.h"
 #include "game/placement/PlacementType.h"
 
