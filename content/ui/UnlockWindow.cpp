@@ -22,6 +22,8 @@
 #include "game/progression/UnlockableSpecialCharacter.h"
 
 #include <array>
+#include <initializer_list>
+#include <string_view>
 
 namespace content {
 
@@ -247,13 +249,16 @@ engine::Text* Caption(Transform* parent, const std::string& text, float y = kCap
   return popup::Label("Caption", parent, text, {0.0f, y}, {760.0f, 80.0f}, 56, palette::Cocoa, true);
 }
 
-// Pops in when its group is shown and then calls `onRevealed` on the item component.
-engine::Animator* RevealAnimator(Transform* group) {
+constexpr const char* kRevealStart = "OnRevealStart";
+constexpr const char* kRevealEnd = "OnRevealEnd";
+
+// Pops its group in each time the group is shown; the clip raises the named events (kRevealStart
+// as it begins, kRevealEnd as it settles) for the item component to hear.
+engine::Animator* RevealAnimator(Transform* group, std::initializer_list<const char*> events = {}) {
   auto reveal = std::make_shared<engine::AnimationClip>("UnlockReveal", kUnlockRevealSeconds);
   reveal->AddScaleCurve("", {{0.0f, Vector3(0.35f)}, {0.33f, Vector3(1.15f)}, {kUnlockRevealSeconds, Vector3(1.0f)}},
-                        engine::Interpolation::Smooth)
-      .AddEvent(0.0f, "OnRevealStart")
-      .AddEvent(1.0f, "OnRevealEnd");
+                        engine::Interpolation::Smooth);
+  for (const char* event : events) reveal->AddEvent(std::string_view(event) == kRevealStart ? 0.0f : 1.0f, event);
   auto rest = std::make_shared<engine::AnimationClip>("UnlockRevealed", 0.1f);
   rest->AddScaleCurve("", {{0.0f, Vector3(1.0f)}});
   auto controller = std::make_shared<engine::AnimatorController>("UnlockReveal");
@@ -339,7 +344,12 @@ void BuildBar(const Layout& at, GameObject* halo) {
 
 // The regular item picture and the component that plays its effects at the end of the reveal.
 void BuildItem(const Layout& at, const UnlockRecord& record, Transform* item) {
-  engine::Animator* reveal = RevealAnimator(item);
+  const bool box = record.type == UnlockableItemType::LunchBox;
+  const bool withItem = box || record.type == UnlockableItemType::FoodItem ||
+                        record.type == UnlockableItemType::SpecialCharacter;
+  engine::Animator* reveal = box        ? RevealAnimator(item, {kRevealStart, kRevealEnd})
+                             : withItem ? RevealAnimator(item, {kRevealEnd})
+                                        : RevealAnimator(item);
   auto* claimed = item->GetGameObject()->AddComponent<engine::Feedback>();
   claimed->AddPart<engine::SoundPart>("pop", 0.9f);
   claimed->AddPart<engine::ScalePunchPart>(item, Vector3(0.1f), 0.3f);
@@ -352,8 +362,8 @@ void BuildItem(const Layout& at, const UnlockRecord& record, Transform* item) {
       component->lunchBox = box;
       component->claimed_FB = claimed;
       component->unlocked_FB = unlocked;
-      reveal->AddEventListener("OnRevealStart", component, &game::UnlockableLunchBox::EnableBox);
-      reveal->AddEventListener("OnRevealEnd", component, &game::UnlockableLunchBox::OpenLunchBox);
+      reveal->AddEventListener(kRevealStart, component, &game::UnlockableLunchBox::EnableBox);
+      reveal->AddEventListener(kRevealEnd, component, &game::UnlockableLunchBox::OpenLunchBox);
       auto* data = at.window->AddComponent<game::LunchBoxData>();
       data->Type = record.box;
       break;
@@ -363,7 +373,7 @@ void BuildItem(const Layout& at, const UnlockRecord& record, Transform* item) {
       component->specialCharacter = CharacterPicture(item, record.tint, "CharacterPicture")->GetGameObject();
       component->claimed_FB = claimed;
       component->unlocked_FB = unlocked;
-      reveal->AddEventListener("OnRevealEnd", component,
+      reveal->AddEventListener(kRevealEnd, component,
                                &game::UnlockableSpecialCharacter::OnProgressCompletedlyFilled);
       break;
     }
@@ -378,7 +388,7 @@ void BuildItem(const Layout& at, const UnlockRecord& record, Transform* item) {
       component->foodItem = FoodPicture(item, record)->GetGameObject();
       component->claimed_FB = claimed;
       component->unlocked_FB = unlocked;
-      reveal->AddEventListener("OnRevealEnd", component, &game::UnlockableFoodItem::OnProgressCompletedlyFilled);
+      reveal->AddEventListener(kRevealEnd, component, &game::UnlockableFoodItem::OnProgressCompletedlyFilled);
       break;
     }
   }

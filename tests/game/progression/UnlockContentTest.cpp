@@ -135,4 +135,25 @@ TEST_F(DayUnlocks, TheFirstDaysFoodFillsItsBarOverThreeBoxesAndIsClaimedByItsBut
   EXPECT_FALSE(entry.Item->ActiveSelf());
 }
 
+TEST_F(DayUnlocks, WithInterstitialsOnTheUnlockHaltsForItsBreakPointThenWaitsForTheClaim) {
+  game::AdPlaySequenceSystem::Instance()->ShowInterAds = true;
+  game::UnlockablePoper* poper = content::BuildUnlockablePoper(UnlockList::ForDay(1), Day(5));
+  world().Steps(2);
+  game::UnlockableItemPop& entry = poper->itemPops[0];
+  game::GameManager* game = game::GameManager::Instance();
+  RunAfterMiniLevel(3);
+  std::vector<game::GameHaltState> halts{game->HaltState};
+  world().StepUntil([&] {
+    if (halts.back() != game->HaltState) halts.push_back(game->HaltState);
+    return false;
+  }, 300);
+  // The ad's answer releases the window, which clears the flag; the interstitial sequence then ends
+  // with its own release, which leaves the game un-halted.
+  EXPECT_EQ(halts, (std::vector{game::GameHaltState::none, game::GameHaltState::HaltTheGame,
+                                game::GameHaltState::UnHaltTheGame, game::GameHaltState::none,
+                                game::GameHaltState::UnHaltTheGame}));
+  EXPECT_EQ(entry.State, game::UnlockableItemPopState::Unlocked) << "still waiting for the claim";
+  EXPECT_TRUE(entry.Item->ActiveSelf());
+}
+
 }  // namespace

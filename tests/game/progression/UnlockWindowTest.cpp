@@ -6,7 +6,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/ScreenFader.h"
 #include "game/monetization/LumoAnalyticsService.h"
+#include "game/lunchbox/LunchBoxData.h"
 #include "game/progression/Unlockable.h"
+#include "game/progression/UnlockableLunchBox.h"
 #include "tests/game/monetization/MonetizationTest.h"
 
 #include <string>
@@ -176,6 +178,41 @@ TEST_F(UnlockWindow, ButtonsIgnoreThePlayerWhileTheGameIsHalted) {
   EXPECT_TRUE(events_->log.empty());
   EXPECT_TRUE(window.skip_Button->GetInteractable());
   EXPECT_EQ(game::LumoAnalyticsService::LastEvent("rvClicked"), nullptr);
+}
+
+TEST_F(UnlockWindow, TheRevealPlaysTheItemsEffectsAndLiftsABoxsLid) {
+  using T = game::UnlockableItemType;
+  for (const T type : {T::FoodItem, T::SpecialCharacter, T::LunchBox}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    content::UnlockRecord record;
+    record.name = "reveal";
+    record.type = type;
+    record.bar = true;
+    record.food = game::FoodItemType::Strawberry;
+    record.box = game::LunchBoxType::LunchBox2;
+    record.caption = "草莓";
+    engine::Canvas* canvas = content::popup::MakeCanvas("canvas", nullptr, 30);
+    engine::GameObject* object = content::BuildUnlockWindow(record, canvas->GetTransform());
+    world().Step();
+    object->SetActive(true);
+    auto* effects = object->GetComponent<game::UnlockableItemEffects>();
+    ASSERT_NE(effects, nullptr);
+    engine::GameObject* lid = nullptr;
+    if (auto* box = object->GetComponent<game::UnlockableLunchBox>()) {
+      lid = box->lunchBox->GetTransform()->Find("Lid")->GetGameObject();
+      EXPECT_EQ(object->GetComponent<game::LunchBoxData>()->Type, game::LunchBoxType::LunchBox2);
+    }
+    const float lidY = lid ? lid->GetTransform()->GetLocalPosition().y : 0.0f;
+    world().StepSeconds(1.0);
+    EXPECT_EQ(effects->claimed_FB->PlayCount(), 0) << "nothing plays while the bar fills";
+
+    object->GetComponent<Unlockable>()->Enable_Item(true);
+    world().StepSeconds(content::kUnlockRevealSeconds + 0.6);
+    EXPECT_EQ(effects->claimed_FB->PlayCount(), 1);
+    EXPECT_EQ(effects->unlocked_FB->PlayCount(), 1);
+    if (lid) EXPECT_GT(lid->GetTransform()->GetLocalPosition().y, lidY + 50.0f) << "the lid lifted";
+    canvas->GetGameObject()->SetActive(false);
+  }
 }
 
 }  // namespace
