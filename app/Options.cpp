@@ -29,6 +29,26 @@ bool ParseClick(std::string_view text, ScheduledClick& click) {
          ParseInt(text.substr(at + 1), click.frame);
 }
 
+// "X1,Y1,X2,Y2@FRAME" or "X1,Y1,X2,Y2@FRAME+FRAMES".
+bool ParseDrag(std::string_view text, ScheduledDrag& drag) {
+  const auto at = text.find('@');
+  if (at == std::string_view::npos) return false;
+  int* points[4] = {&drag.fromX, &drag.fromY, &drag.toX, &drag.toY};
+  std::string_view rest = text.substr(0, at);
+  for (int i = 0; i < 4; ++i) {
+    const auto comma = i < 3 ? rest.find(',') : rest.size();
+    if (comma == std::string_view::npos || !ParseInt(rest.substr(0, comma), *points[i])) return false;
+    rest = i < 3 ? rest.substr(comma + 1) : std::string_view();
+  }
+  std::string_view when = text.substr(at + 1);
+  const auto plus = when.find('+');
+  if (plus != std::string_view::npos) {
+    if (!ParseInt(when.substr(plus + 1), drag.frames) || drag.frames < 1) return false;
+    when = when.substr(0, plus);
+  }
+  return ParseInt(when, drag.frame);
+}
+
 }  // namespace
 
 const char* UsageText() {
@@ -43,6 +63,8 @@ const char* UsageText() {
          "  --device phone|tablet force the screen shape the game sees\n"
          "  --screenshot FILE     write a PNG of the last frame (with --frames)\n"
          "  --click X,Y@FRAME     click at window pixel X,Y on frame FRAME (repeatable)\n"
+         "  --drag X1,Y1,X2,Y2@FRAME[+N]  press at X1,Y1 on frame FRAME, move to X2,Y2 over N\n"
+         "                        frames (default 20) and release there (repeatable)\n"
          "  --frame-stats         print frame times (median, p99) and the time to the first frame\n"
          "  --dev                 development build switches\n"
          "  --no-ads              developer option: show no ads\n"
@@ -114,6 +136,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       options.clicks.push_back(click);
+    } else if (arg == "--drag") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      ScheduledDrag drag;
+      if (!ParseDrag(*v, drag)) {
+        error = "--drag takes X1,Y1,X2,Y2@FRAME or X1,Y1,X2,Y2@FRAME+FRAMES, e.g. 70,870,270,400@200+30, not '" +
+                std::string(*v) + "'";
+        return std::nullopt;
+      }
+      options.drags.push_back(drag);
     } else if (arg == "--frame-stats") {
       options.frameStats = true;
     } else if (arg == "--dev") {

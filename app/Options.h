@@ -12,6 +12,14 @@ struct ScheduledClick {
   int frame = 0;
 };
 
+// Pressed at the first point on `frame`, moved evenly to the second over `frames` frames and
+// released there.
+struct ScheduledDrag {
+  int fromX = 0, fromY = 0, toX = 0, toY = 0;  // window pixels, origin top-left
+  int frame = 0;
+  int frames = 20;
+};
+
 struct Options {
   bool headless = false;
   int frames = 0;          // stop after this many frames (0: run until quit)
@@ -25,6 +33,7 @@ struct Options {
   std::string device;      // "", "phone" or "tablet"
   std::filesystem::path screenshot;
   std::vector<ScheduledClick> clicks;
+  std::vector<ScheduledDrag> drags;
   bool frameStats = false;  // print frame times and the time to the first frame at exit
   bool help = false;
 };

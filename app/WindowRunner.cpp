@@ -61,6 +61,28 @@ void ReportFrameTimes(std::vector<double> milliseconds, double firstFrameSeconds
               at(0.5), at(0.99), milliseconds.back(), milliseconds.size(), firstFrameSeconds * 1000.0);
 }
 
+// Scheduled clicks and drags act on their frames like a player's hand on the window.
+void ApplyScheduledInput(const Options& options, int frame, engine::Backend& backend, engine::World& world) {
+  for (const ScheduledClick& click : options.clicks) {
+    const engine::Vector2 at(static_cast<float>(click.x), static_cast<float>(click.y));
+    if (click.frame == frame) backend.InjectPointer(world, at, true);
+    if (click.frame + 1 == frame) backend.InjectPointer(world, at, false);
+  }
+  for (const ScheduledDrag& drag : options.drags) {
+    const int step = frame - drag.frame;
+    if (step < 0 || step > drag.frames) continue;
+    const float t = static_cast<float>(step) / drag.frames;
+    const engine::Vector2 at(drag.fromX + (drag.toX - drag.fromX) * t, drag.fromY + (drag.toY - drag.fromY) * t);
+    if (step == 0) {
+      backend.InjectPointer(world, at, true);
+    } else if (step == drag.frames) {
+      backend.InjectPointer(world, at, false);
+    } else {
+      backend.InjectPointerMove(world, at);
+    }
+  }
+}
+
 engine::BackendSettings SettingsFor(const Options& options) {
   engine::BackendSettings settings;
   settings.width = options.windowWidth;
@@ -111,11 +133,7 @@ int RunWindow(const Options& options) {
         open = backend->PollEvents(world);
       }
       if (!open) break;
-      for (const ScheduledClick& click : options.clicks) {
-        const engine::Vector2 at(static_cast<float>(click.x), static_cast<float>(click.y));
-        if (click.frame == frame) backend->InjectPointer(world, at, true);
-        if (click.frame + 1 == frame) backend->InjectPointer(world, at, false);
-      }
+      ApplyScheduledInput(options, frame, *backend, world);
       world.Step();
       if (screenshot && frame == lastFrame) {
         engine::FrameImage image;

@@ -92,6 +92,8 @@ class Backend {
   // A press or release of the primary pointer at a window pixel, as if the player made it
   // (scheduled clicks); it passes the filter like a real one.
   void InjectPointer(World& world, Vector2 windowPixel, bool pressed);
+  // The primary pointer moving to a window pixel, as if the player moved it.
+  void InjectPointerMove(World& world, Vector2 windowPixel);
 
  protected:
   // Filters, then hands the press or release to the world's input.

@@ -10,6 +10,10 @@ void Backend::InjectPointer(World& world, Vector2 windowPixel, bool pressed) {
   DeliverPointer(world, 0, at, pressed);
 }
 
+void Backend::InjectPointerMove(World& world, Vector2 windowPixel) {
+  world.GetSystem<InputSystem>().PointerMoved(WindowToScreen(windowPixel));
+}
+
 void Backend::DeliverPointer(World& world, int button, Vector2 screenPoint, bool pressed) {
   if (button == 0 && pointerFilter_ && pointerFilter_(screenPoint, pressed)) return;
   InputSystem& input = world.GetSystem<InputSystem>();

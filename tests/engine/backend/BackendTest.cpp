@@ -48,6 +48,13 @@ TEST_F(HeadlessBackendTest, InjectedClicksPassThePointerFilterFirst) {
   EXPECT_TRUE(input.GetMouseButtonDown(0));
   EXPECT_EQ(input.MousePosition(), Vector2(100, Screen::Height() - 200)) << "window y runs down, screen y up";
   EXPECT_EQ(seen, 3);
+
+  // A scheduled drag moves the held pointer; moves are not the filter's business.
+  backend->InjectPointerMove(world(), {150, 250});
+  world().Step();
+  EXPECT_TRUE(input.GetMouseButton(0));
+  EXPECT_EQ(input.MousePosition(), Vector2(150, Screen::Height() - 250));
+  EXPECT_EQ(seen, 3);
 }
 
 }  // namespace

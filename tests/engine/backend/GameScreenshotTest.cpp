@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <unordered_set>
 
@@ -52,9 +53,10 @@ TEST(GameScreenshot, StartOfDayOneIsDrawnWithText) {
   const fs::path png = dir / "day1.png";
 
   int status = -1;
-  const std::string output = RunCommand("'" + player.string() + "' --screenshot '" + png.string() + "' --frames 120 --save-dir '" +
-                                     (dir / "save").string() + "' 2>&1",
-                                 status);
+  std::ostringstream command;
+  command << "'" << player.string() << "' --screenshot '" << png.string() << "' --frames 120 --save-dir '"
+          << (dir / "save").string() << "' 2>&1";
+  const std::string output = RunCommand(command.str(), status);
   ASSERT_EQ(status, 0) << output;
   engine::FrameImage image;
   std::string error;
