@@ -58,9 +58,11 @@ GameObject* BuildKitchen() {
     MakeSolid("CounterHandle", t, engine::Mesh::RoundedBox({0.5f, 0.07f, 0.06f}, 0.03f),
               {-2.25f + 1.5f * static_cast<float>(i), 0.5f, 2.97f}, {0.98f, 0.96f, 0.93f, 1.0f});
   }
-  MakeSolid("Table", t, engine::Mesh::RoundedBox({4.4f, 0.16f, 3.2f}, 0.07f), {0.0f, -0.08f, -0.6f},
+  // The box's inside floor is at the origin and its base slab below it, so the cloth lies under
+  // that slab; level with the inside floor it would cover it.
+  MakeSolid("Table", t, engine::Mesh::RoundedBox({4.4f, 0.16f, 3.2f}, 0.07f), {0.0f, -0.2f, -0.6f},
             {0.95f, 0.83f, 0.68f, 1.0f});
-  MakeSolid("TableCloth", t, engine::Mesh::RoundedBox({2.6f, 0.02f, 2.0f}, 0.01f), {0.0f, 0.005f, 0.0f},
+  MakeSolid("TableCloth", t, engine::Mesh::RoundedBox({2.6f, 0.02f, 2.0f}, 0.01f), {0.0f, -0.11f, 0.0f},
             {0.80f, 0.92f, 0.86f, 1.0f});
   return room;
 }
