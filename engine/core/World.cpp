@@ -64,7 +64,8 @@ void World::Step() {
   deltaTime_ = unscaledDeltaTime_ * timeScale_;
   time_ += deltaTime_;
 
-  for (auto& [type, system] : systems_) system->BeginFrame();
+  // By index: a system may create another while it runs (a click handled here opens the channel).
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->BeginFrame();
 
   scenes_->ProcessPending();
   WakePending();
