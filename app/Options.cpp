@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 namespace app {
 namespace {
@@ -29,17 +30,19 @@ bool ParseClick(std::string_view text, ScheduledClick& click) {
          ParseInt(text.substr(at + 1), click.frame);
 }
 
-// "X1,Y1,X2,Y2@FRAME" or "X1,Y1,X2,Y2@FRAME+FRAMES".
+// "X1,Y1:X2,Y2[:X3,Y3...]@FRAME[+FRAMES]"; commas between the points are taken too.
 bool ParseDrag(std::string_view text, ScheduledDrag& drag) {
   const auto at = text.find('@');
   if (at == std::string_view::npos) return false;
-  int* points[4] = {&drag.fromX, &drag.fromY, &drag.toX, &drag.toY};
-  std::string_view rest = text.substr(0, at);
-  for (int i = 0; i < 4; ++i) {
-    const auto comma = i < 3 ? rest.find(',') : rest.size();
-    if (comma == std::string_view::npos || !ParseInt(rest.substr(0, comma), *points[i])) return false;
-    rest = i < 3 ? rest.substr(comma + 1) : std::string_view();
+  std::vector<int> numbers;
+  for (std::string_view rest = text.substr(0, at);;) {
+    const auto cut = rest.find_first_of(",:");
+    if (!ParseInt(rest.substr(0, cut), numbers.emplace_back())) return false;
+    if (cut == std::string_view::npos) break;
+    rest = rest.substr(cut + 1);
   }
+  if (numbers.size() < 4 || numbers.size() % 2 != 0) return false;
+  for (std::size_t i = 0; i < numbers.size(); i += 2) drag.path.push_back({numbers[i], numbers[i + 1]});
   std::string_view when = text.substr(at + 1);
   const auto plus = when.find('+');
   if (plus != std::string_view::npos) {
@@ -63,8 +66,10 @@ const char* UsageText() {
          "  --device phone|tablet force the screen shape the game sees\n"
          "  --screenshot FILE     write a PNG of the last frame (with --frames)\n"
          "  --click X,Y@FRAME     click at window pixel X,Y on frame FRAME (repeatable)\n"
-         "  --drag X1,Y1,X2,Y2@FRAME[+N]  press at X1,Y1 on frame FRAME, move to X2,Y2 over N\n"
-         "                        frames (default 20) and release there (repeatable)\n"
+         "  --drag X1,Y1:X2,Y2[:X3,Y3...]@FRAME[+N]\n"
+         "                        press at X1,Y1 on frame FRAME, move through the points at an\n"
+         "                        even speed over N frames (default 20) and release at the last\n"
+         "                        (repeatable)\n"
          "  --frame-stats         print frame times (median, p99) and the time to the first frame\n"
          "  --dev                 development build switches\n"
          "  --no-ads              developer option: show no ads\n"
@@ -141,7 +146,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       if (!v) return std::nullopt;
       ScheduledDrag drag;
       if (!ParseDrag(*v, drag)) {
-        error = "--drag takes X1,Y1,X2,Y2@FRAME or X1,Y1,X2,Y2@FRAME+FRAMES, e.g. 70,870,270,400@200+30, not '" +
+        error = "--drag takes X1,Y1:X2,Y2[:X3,Y3...]@FRAME[+FRAMES], e.g. 70,870:270,400:400,420@200+30, not '" +
                 std::string(*v) + "'";
         return std::nullopt;
       }

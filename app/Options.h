@@ -12,10 +12,14 @@ struct ScheduledClick {
   int frame = 0;
 };
 
-// Pressed at the first point on `frame`, moved evenly to the second over `frames` frames and
-// released there.
+struct WindowPixel {
+  int x = 0, y = 0;  // origin top-left
+};
+
+// Pressed at the first point on `frame`, moved at an even speed through the others over `frames`
+// frames and released at the last.
 struct ScheduledDrag {
-  int fromX = 0, fromY = 0, toX = 0, toY = 0;  // window pixels, origin top-left
+  std::vector<WindowPixel> path;  // at least two points
   int frame = 0;
   int frames = 20;
 };

@@ -61,6 +61,21 @@ void ReportFrameTimes(std::vector<double> milliseconds, double firstFrameSeconds
               at(0.5), at(0.99), milliseconds.back(), milliseconds.size(), firstFrameSeconds * 1000.0);
 }
 
+// The point a fraction `t` of the way along a drag's path, measured by length, so the finger keeps
+// one speed through every corner.
+engine::Vector2 PointAlong(const std::vector<WindowPixel>& path, float t) {
+  auto at = [&](std::size_t i) { return engine::Vector2(static_cast<float>(path[i].x), static_cast<float>(path[i].y)); };
+  float length = 0.0f;
+  for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(at(i - 1), at(i));
+  float left = t * length;
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    const float segment = glm::distance(at(i - 1), at(i));
+    if (left <= segment && segment > 0.0f) return glm::mix(at(i - 1), at(i), left / segment);
+    left -= segment;
+  }
+  return at(path.size() - 1);
+}
+
 // Scheduled clicks and drags act on their frames like a player's hand on the window.
 void ApplyScheduledInput(const Options& options, int frame, engine::Backend& backend, engine::World& world) {
   for (const ScheduledClick& click : options.clicks) {
@@ -71,8 +86,7 @@ void ApplyScheduledInput(const Options& options, int frame, engine::Backend& bac
   for (const ScheduledDrag& drag : options.drags) {
     const int step = frame - drag.frame;
     if (step < 0 || step > drag.frames) continue;
-    const float t = static_cast<float>(step) / drag.frames;
-    const engine::Vector2 at(drag.fromX + (drag.toX - drag.fromX) * t, drag.fromY + (drag.toY - drag.fromY) * t);
+    const engine::Vector2 at = PointAlong(drag.path, static_cast<float>(step) / static_cast<float>(drag.frames));
     if (step == 0) {
       backend.InjectPointer(world, at, true);
     } else if (step == drag.frames) {
