@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -367,6 +368,7 @@ void SceneRenderer::DrawMesh(GpuCache& cache, const DrawItem& item) {
   // Meshes are wound clockwise as the camera sees them; a mirroring scale turns that around.
   glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
   lit_.Set("uModel", model);
+  lit_.Set("uNormalMatrix", glm::inverseTranspose(glm::mat3(model)));
   lit_.Set("uColor", renderer.EffectiveColor());
   lit_.Set("uEmission", Rgb(renderer.EffectiveEmission()));
   const auto& material = renderer.GetSharedMaterial();

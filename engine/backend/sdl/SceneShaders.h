@@ -15,6 +15,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
+uniform mat3 uNormalMatrix;  // inverse transpose of the model's 3 x 3, worked out once per draw
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
@@ -25,8 +26,7 @@ out vec4 vColor;
 out vec4 vShadowPosition;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
-  mat3 normalMatrix = transpose(inverse(mat3(uModel)));
-  vec3 normal = normalize(normalMatrix * aNormal);
+  vec3 normal = normalize(uNormalMatrix * aNormal);
   vWorldPosition = world.xyz;
   vNormal = normal;
   vUv = aUv;

@@ -85,4 +85,8 @@ void ShaderProgram::Set(const char* uniform, const Matrix4& m) {
   glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(m));
 }
 
+void ShaderProgram::Set(const char* uniform, const glm::mat3& m) {
+  glUniformMatrix3fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(m));
+}
+
 }  // namespace engine::gl

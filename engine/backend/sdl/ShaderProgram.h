@@ -30,6 +30,7 @@ class ShaderProgram {
   void Set(const char* uniform, const Vector4& v) { glUniform4f(Location(uniform), v.x, v.y, v.z, v.w); }
   void Set(const char* uniform, const Color& c) { glUniform4f(Location(uniform), c.r, c.g, c.b, c.a); }
   void Set(const char* uniform, const Matrix4& m);
+  void Set(const char* uniform, const glm::mat3& m);
 
  private:
   GLuint program_ = 0;
