@@ -54,6 +54,25 @@ void CheckTrayFits(const TrayDescription& tray, const BoxModel& model, const Foo
   }
 }
 
+std::string TooEarly(const std::string& what, const UnlockPoint& unlock) {
+  return fmt::format("{} before its unlock \"{}\" (day {}, after mini level {})", what, unlock.entry, unlock.day,
+                     unlock.level);
+}
+
+void CheckUnlocked(const MiniLevelDescription& level, const TrayDescription* tray, int dayNumber, int position,
+                   const ItemUnlocks& unlocks, const std::string& where, std::vector<std::string>& errors) {
+  if (const UnlockPoint* unlock = unlocks.Box(level.box); unlock && !unlock->AllowsLevel(dayNumber, position)) {
+    errors.push_back(fmt::format("{}: field \"box\": {}", where, TooEarly(game::ToString(level.box), *unlock)));
+  }
+  if (!tray) return;
+  for (const TraySet& set : tray->sets) {
+    if (const UnlockPoint* unlock = unlocks.Food(set.type); unlock && !unlock->AllowsLevel(dayNumber, position)) {
+      errors.push_back(fmt::format("{}: tray \"{}\" offers {}", where, tray->name,
+                                   TooEarly(std::string(game::ToString(set.type)), *unlock)));
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<SpotRect> SpotsOf(const BoxModel& model) {
@@ -63,11 +82,14 @@ std::vector<SpotRect> SpotsOf(const BoxModel& model) {
   return spots;
 }
 
-std::vector<std::string> CheckDay(const DayDescription& day, const std::string& fileName, const DayContent& content) {
+std::vector<std::string> CheckDay(const DayDescription& day, int dayNumber, const std::string& fileName,
+                                  const DayContent& content) {
   std::vector<std::string> errors;
   for (std::size_t i = 0; i < day.miniLevels.size(); ++i) {
     const MiniLevelDescription& level = day.miniLevels[i];
     const std::string where = fmt::format("{}: miniLevels[{}]", fileName, i);
+    const TrayDescription* tray = level.foodSetting.empty() ? nullptr : content.trays.Find(level.foodSetting);
+    CheckUnlocked(level, tray, dayNumber, static_cast<int>(i), content.unlocks, where, errors);
     // Regular and themed levels are played from a tray; the other kinds bring their own settings.
     const bool needsTray =
         level.type == game::MiniLevelType::RegularLevel || level.type == game::MiniLevelType::ThemedLevel;
@@ -76,7 +98,6 @@ std::vector<std::string> CheckDay(const DayDescription& day, const std::string& 
       errors.push_back(where + ": field \"foodSetting\" must name a tray: a level with no food never ends");
       continue;
     }
-    const TrayDescription* tray = content.trays.Find(level.foodSetting);
     if (!tray) {
       errors.push_back(fmt::format("{}: field \"foodSetting\" names no known tray \"{}\"", where, level.foodSetting));
       continue;

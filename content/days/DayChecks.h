@@ -3,9 +3,12 @@
 // model exists, and the tray fits the box. Grid foods must all get non-overlapping spots of their
 // footprint at once; free foods must find room on the floor the grid foods leave. Stackable foods
 // are counted a spot each, so a level never depends on how high a stack may grow.
+// And whether it keeps to the unlocks: no level offers a box or a food before the claim of the
+// unlock entry that announces it.
 #include "content/boxes/BoxModel.h"
 #include "content/days/DayDescription.h"
 #include "content/days/FootprintPacking.h"
+#include "content/days/ItemUnlocks.h"
 #include "content/foods/FoodCatalogue.h"
 #include "content/levels/TrayDescriptions.h"
 
@@ -22,10 +25,13 @@ struct DayContent {
   const TrayDescriptions& trays;
   const BoxModels& boxes;
   const FoodCatalogue& catalogue;
+  const ItemUnlocks& unlocks;
 };
 
-// One line per mistake, naming the file, the level and what does not fit.
-std::vector<std::string> CheckDay(const DayDescription& day, const std::string& fileName, const DayContent& content);
+// One line per mistake, naming the file, the level and what does not fit or comes too early.
+// `dayNumber` places the day among the unlocks.
+std::vector<std::string> CheckDay(const DayDescription& day, int dayNumber, const std::string& fileName,
+                                  const DayContent& content);
 // The grid spots of a box model as the packer sees them.
 std::vector<SpotRect> SpotsOf(const BoxModel& model);
 

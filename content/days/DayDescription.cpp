@@ -127,8 +127,10 @@ DayDescription LoadDayDescription(int day) {
   std::stringstream text;
   text << file.rdbuf();
   DayParseResult parsed = ParseDayDescription(text.str(), path.filename().string());
-  const DayContent content{TrayDescriptions::Default(), BoxModels::Default(), FoodCatalogue::Default()};
-  for (const std::string& error : CheckDay(parsed.day, path.filename().string(), content)) parsed.errors.push_back(error);
+  const DayContent content{TrayDescriptions::Default(), BoxModels::Default(), FoodCatalogue::Default(),
+                           ItemUnlocks::Default()};
+  for (const std::string& error : CheckDay(parsed.day, day, path.filename().string(), content))
+    parsed.errors.push_back(error);
   for (const std::string& error : parsed.errors) engine::Log::Error("{}", error);
   return parsed.day;
 }

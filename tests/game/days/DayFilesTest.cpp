@@ -4,6 +4,7 @@
 #include "content/boxes/BoxLayoutGenerator.h"
 #include "content/days/DayChecks.h"
 #include "content/days/FootprintPacking.h"
+#include "content/days/ItemUnlocks.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,8 @@ std::string ReadDayFile(int day) {
 }
 
 DayContent ShippedContent() {
-  return {content::TrayDescriptions::Default(), content::BoxModels::Default(), content::FoodCatalogue::Default()};
+  return {content::TrayDescriptions::Default(), content::BoxModels::Default(), content::FoodCatalogue::Default(),
+          content::ItemUnlocks::Default()};
 }
 
 TEST(DayFiles, EveryDayReadsCleanlyHasFourToSixLevelsAndEveryTrayFitsItsBox) {
@@ -38,7 +40,7 @@ TEST(DayFiles, EveryDayReadsCleanlyHasFourToSixLevelsAndEveryTrayFitsItsBox) {
     EXPECT_EQ(parsed.errors, std::vector<std::string>{});
     EXPECT_GE(parsed.day.miniLevels.size(), 4u);
     EXPECT_LE(parsed.day.miniLevels.size(), 6u);
-    EXPECT_EQ(content::CheckDay(parsed.day, fileName, ShippedContent()), std::vector<std::string>{});
+    EXPECT_EQ(content::CheckDay(parsed.day, day, fileName, ShippedContent()), std::vector<std::string>{});
     // Position 0 is never played, so a day needs a regular level after it to be a day at all.
     ASSERT_GE(parsed.day.miniLevels.size(), 2u);
     EXPECT_FALSE(parsed.day.miniLevels[1].isRvOnlyPlayed);
@@ -95,8 +97,9 @@ TEST(DayChecks, TraysThatDoNotFitAreNamedWithTheirBox) {
     level.foodSetting = tray;
     day.miniLevels.push_back(level);
   }
+  const content::ItemUnlocks none;
   const std::vector<std::string> errors =
-      content::CheckDay(day, "dayX.json", {trays, boxes, content::FoodCatalogue::Default()});
+      content::CheckDay(day, 1, "dayX.json", {trays, boxes, content::FoodCatalogue::Default(), none});
   ASSERT_EQ(errors.size(), 6u);
   EXPECT_EQ(errors[0].rfind("dayX.json: miniLevels[1]: tray \"TooManyCells\" does not fit LunchBox1", 0), 0u) << errors[0];
   EXPECT_NE(errors[1].find("\"WrongRows\" does not fit LunchBox1: its grid foods (1 one_two, 2 two_two)"),
@@ -108,6 +111,53 @@ TEST(DayChecks, TraysThatDoNotFitAreNamedWithTheirBox) {
       << errors[3];
   EXPECT_NE(errors[4].find("miniLevels[5]: field \"foodSetting\" must name a tray"), std::string::npos) << errors[4];
   EXPECT_NE(errors[5].find("miniLevels[6]: tray \"OneSet\" offers one set"), std::string::npos) << errors[5];
+}
+
+// Day 2 announces Sushi1 at mini level 2 and LunchBox3 at 1: a tray may offer a sushi of any
+// variant only from level 3 on, the box from level 2 on, and both on every later day.
+TEST(DayChecks, FoodsAndBoxesBeforeTheirUnlockAreNamedWithTheEntry) {
+  const content::UnlockList dayOne = content::UnlockList::Parse(R"({"entries": []})", "day1.json");
+  const content::UnlockList dayTwo = content::UnlockList::Parse(R"({"entries": [
+    {"name": "Sushi", "type": "FoodItem", "food": "Sushi1", "bar": true, "showFrom": 1, "unlockAt": 2, "caption": "x"},
+    {"name": "CloudBox", "type": "LunchBox", "box": "LunchBox3", "unlockAt": 1, "caption": "x"}]})", "day2.json");
+  ASSERT_EQ(dayTwo.Errors(), std::vector<std::string>{});
+  const content::ItemUnlocks unlocks = content::ItemUnlocks::From({&dayOne, &dayTwo});
+  content::TrayDescriptions trays;
+  trays.Parse(R"({"trays": {
+      "Basic": [{"food": "Apple", "count": 2}, {"food": "Donut", "count": 2}],
+      "Variant": [{"food": "Sushi3", "count": 2}, {"food": "Apple", "count": 2}]}})",
+              "trays.json", content::FoodCatalogue::Default());
+  ASSERT_EQ(trays.Errors(), std::vector<std::string>{});
+  const content::DayContent shipped{trays, content::BoxModels::Default(), content::FoodCatalogue::Default(), unlocks};
+  auto level = [](const char* tray, game::LunchBoxType box) {
+    content::MiniLevelDescription description;
+    description.foodSetting = tray;
+    description.box = box;
+    return description;
+  };
+  content::DayDescription day;
+  day.miniLevels = {level("Basic", game::LunchBoxType::LunchBox1), level("Basic", game::LunchBoxType::LunchBox3),
+                    level("Variant", game::LunchBoxType::LunchBox3), level("Variant", game::LunchBoxType::LunchBox1)};
+
+  struct Case {
+    int dayNumber;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {1,
+       {"dayX.json: miniLevels[1]: field \"box\": LunchBox3 before its unlock \"CloudBox\" (day 2, after mini level 1)",
+        "dayX.json: miniLevels[2]: field \"box\": LunchBox3 before its unlock \"CloudBox\" (day 2, after mini level 1)",
+        "dayX.json: miniLevels[2]: tray \"Variant\" offers Sushi3 before its unlock \"Sushi\" (day 2, after mini level 2)",
+        "dayX.json: miniLevels[3]: tray \"Variant\" offers Sushi3 before its unlock \"Sushi\" (day 2, after mini level 2)"}},
+      {2,
+       {"dayX.json: miniLevels[1]: field \"box\": LunchBox3 before its unlock \"CloudBox\" (day 2, after mini level 1)",
+        "dayX.json: miniLevels[2]: tray \"Variant\" offers Sushi3 before its unlock \"Sushi\" (day 2, after mini level 2)"}},
+      {3, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dayNumber);
+    EXPECT_EQ(content::CheckDay(day, c.dayNumber, "dayX.json", shipped), c.errors);
+  }
 }
 
 TEST(FootprintPacking, ChoosesSpotsThatLeaveRoomForTheRest) {

@@ -20,7 +20,7 @@ namespace {
 using content::UnlockList;
 using game::UnlockableItemType;
 
-TEST(UnlockContent, EveryShippedDayLoadsAndTheDaysTogetherOfferEveryKind) {
+TEST(UnlockContent, EveryShippedDayLoadsAndTheDaysTogetherOfferEveryPlayableKind) {
   std::set<UnlockableItemType> kinds;
   for (int day = 1; day <= 11; ++day) {
     SCOPED_TRACE(day);
@@ -35,7 +35,9 @@ TEST(UnlockContent, EveryShippedDayLoadsAndTheDaysTogetherOfferEveryKind) {
       }
     }
   }
-  EXPECT_EQ(kinds.size(), 5u);
+  // A customisation entry needs a customisation level after it, which no day has yet.
+  EXPECT_EQ(kinds, (std::set{UnlockableItemType::FoodItem, UnlockableItemType::LunchBox,
+                             UnlockableItemType::SpecialCharacter, UnlockableItemType::ThemedLevel}));
   EXPECT_TRUE(UnlockList::ForDay(12).Records().empty());
 }
 
