@@ -1,6 +1,7 @@
 #include "content/days/DayDescription.h"
 #include "content/unlocks/DayUnlocks.h"
 #include "content/unlocks/UnlockList.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIClick.h"
@@ -106,6 +107,27 @@ TEST_F(DayUnlocks, OffersOfOptionalLevelsTheDayLacksAreDropped) {
   EXPECT_TRUE(poper->itemPops[0].Item->GetComponent<game::Unlockable>()->isRvOnlyPlay);
   EXPECT_FALSE(poper->itemPops[1].Item->GetComponent<game::Unlockable>()->isRvOnlyPlay)
       << "mini level 2 is not optional: the giraffe is announced without the video";
+}
+
+// A day start logs nothing about its content, every entry keeps its window, and none is due at an
+// optional box: players who skip its video would never see it, nor the items later days offer
+// because of it.
+TEST_F(DayUnlocks, EveryShippedDayKeepsAllItsEntriesQuietlyAndNoneWaitsOnAnOptionalBox) {
+  for (int day = 1; day <= 11; ++day) {
+    SCOPED_TRACE(day);
+    const engine::LogCapture log;
+    const content::DayDescription description = content::LoadDayDescription(day);
+    const UnlockList& list = UnlockList::ForDay(day);
+    const game::UnlockablePoper* poper = content::BuildUnlockablePoper(list, description);
+    for (const engine::LogLine& line : log.Lines()) {
+      EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
+    }
+    EXPECT_EQ(poper->itemPops.size(), list.Records().size());
+    for (const content::UnlockRecord& record : list.Records()) {
+      ASSERT_LT(record.unlockAt, static_cast<int>(description.miniLevels.size())) << record.name;
+      EXPECT_FALSE(description.miniLevels[record.unlockAt].isRvOnlyPlayed) << record.name;
+    }
+  }
 }
 
 TEST_F(DayUnlocks, TheFirstDaysFoodFillsItsBarOverThreeBoxesAndIsClaimedByItsButton) {
