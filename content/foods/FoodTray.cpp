@@ -1,6 +1,7 @@
 #include "content/foods/FoodTray.h"
 
 #include "content/foods/FoodPrefabs.h"
+#include "content/foods/TrayCameraFraming.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -79,7 +80,8 @@ TrayObjects BuildFoodTray(engine::Transform* parent, const std::vector<TraySet>&
                          TagsAndLayers::Mask(TagsAndLayers::ThreeDScrollBar) | TagsAndLayers::Mask(TagsAndLayers::Default));
   camera->SetNearClipPlane(0.1f);
   camera->SetFarClipPlane(20.0f);
-  cameraObject->GetTransform()->SetLocalPosition({1.25f, -0.1f, -6.0f});
+  // x is set by the framing, from the screen's shape.
+  cameraObject->GetTransform()->SetLocalPosition({0.0f, -0.1f, -6.0f});
   out.camera = camera;
 
   engine::GameObject* strip = Child(out.root->GetTransform(), "ThreeDScrollBar", TagsAndLayers::ThreeDScrollBar);
@@ -112,6 +114,11 @@ TrayObjects BuildFoodTray(engine::Transform* parent, const std::vector<TraySet>&
   auto* stripBox = strip->AddComponent<engine::BoxCollider>();
   stripBox->SetSize({length * 2.0f, 1.2f, 0.3f});
   out.strip->boxCollider = stripBox;
+
+  auto* framing = cameraObject->AddComponent<TrayCameraFraming>();
+  framing->strip = out.strip;
+  framing->setCount = static_cast<int>(out.sets.size());
+  framing->setReach = kSlot * 0.5f + 0.05f;
 
   out.setting = out.root->AddComponent<game::LevelFoodSetting>();
   out.setting->threeDScrollBar = strip;

@@ -1,0 +1,44 @@
+#pragma once
+// Places and sizes the tray camera so that the strip's first set shows whole at the view's left
+// edge and, scrolled to the strip's limit, so does its last set. The orthographic view's width
+// follows the screen's shape, so a fixed camera would cut sets on tall phones; the shape can also
+// change while the game runs (a resized window), so the view is framed again whenever it does.
+#include "engine/core/Engine.h"
+
+namespace engine {
+class Camera;
+}
+namespace game {
+class ThreeDScrollBar;
+}
+
+namespace content {
+
+class TrayCameraFraming : public engine::Behaviour {
+ public:
+  engine::Ref<game::ThreeDScrollBar> strip;
+  // Sets the strip was built with; its scroll limit follows from this count.
+  int setCount = 1;
+  // Half a set's width plus the gap kept between a set and the view's edge, in world units.
+  float setReach = 0.5f;
+
+  struct View {
+    float x = 0.0f;
+    float orthographicSize = 0.0f;
+  };
+  // The camera's local x and orthographic size for a viewport of this aspect; the view is never
+  // shorter than `minOrthographicSize`.
+  View Framed(float aspect, float minOrthographicSize) const;
+
+ protected:
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  void Frame();
+
+  float minOrthographicSize_ = 0.0f;
+  float framedAspect_ = 0.0f;
+};
+
+}  // namespace content
