@@ -65,8 +65,13 @@ void BuildShell(engine::GameObject& root, const BoxModel& model, BoxObjects& out
   engine::Transform* t = root.GetTransform();
   const float w = model.inner.x, d = model.inner.y, h = model.wallHeight, k = kWallThickness;
   const auto body = Flat(model.body);
-  Slab(t, "Floor", {0, -kFloorThickness * 0.5f, 0}, {w + 2 * k, kFloorThickness, d + 2 * k}, Flat(model.floor),
-       game::LunchBoxParts::BoxInsideGround);
+  // The base is the body's colour, so the closed box reads as one piece; only the inside floor
+  // wears the floor colour, as a thin liner that nothing collides with.
+  engine::GameObject* floor = Slab(t, "Floor", {0, -kFloorThickness * 0.5f, 0}, {w + 2 * k, kFloorThickness, d + 2 * k},
+                                   body, game::LunchBoxParts::BoxInsideGround);
+  engine::GameObject* liner = Child(floor->GetTransform(), "FloorLiner", {0, kFloorThickness * 0.5f, 0});
+  AddRenderer(liner, engine::Mesh::Box({w, 0.006f, d}), Flat(model.floor));
+  liner->GetComponent<engine::MeshRenderer>()->SetCastShadows(false);
   Slab(t, "Wall_Front", {0, h * 0.5f, -(d + k) * 0.5f}, {w + 2 * k, h, k}, body, game::LunchBoxParts::Body1);
   Slab(t, "Wall_Back", {0, h * 0.5f, (d + k) * 0.5f}, {w + 2 * k, h, k}, body, game::LunchBoxParts::Body1);
   Slab(t, "Wall_Left", {-(w + k) * 0.5f, h * 0.5f, 0}, {k, h, d}, body, game::LunchBoxParts::Body2);
@@ -104,7 +109,11 @@ void BuildShell(engine::GameObject& root, const BoxModel& model, BoxObjects& out
 void BuildPlacements(engine::GameObject& root, const BoxModel& model, BoxObjects& out) {
   engine::GameObject* handlerObject = Child(root.GetTransform(), "Placements", {0, 0, 0});
   out.placements = handlerObject->AddComponent<game::PlacementsHandler>();
-  const auto highlight = Flat(engine::Color{1.0f, 1.0f, 1.0f, 0.55f}, true);
+  // Free spots glow a soft mint on the cream floor, bright enough to read in the walls' shadow.
+  const auto highlight = Flat(engine::Color::Hex(0x8CE0B4, 0.72f), true);
+  highlight->SetEmission(engine::Color::Hex(0x2E5A44));
+  // A unit tile squashed flat, so its corners stay round in plan at any spot size.
+  const auto tile = engine::Mesh::RoundedBox({1.0f, 1.0f, 1.0f}, 0.18f, 3);
   const float cell = model.cellSize;
   for (std::size_t i = 0; i < model.placements.size(); ++i) {
     const BoxPlacement& spec = model.placements[i];
@@ -113,8 +122,9 @@ void BuildPlacements(engine::GameObject& root, const BoxModel& model, BoxObjects
                                      OnFloor(spec.center));
     auto* placement = spot->AddComponent<game::Placement>();
     placement->type = spec.type;
-    engine::GameObject* mark = Child(spot->GetTransform(), "Highlight", {0, 0.006f, 0});
-    AddRenderer(mark, engine::Mesh::RoundedBox({spec.size.x * 0.88f, 0.01f, spec.size.y * 0.88f}, 0.004f, 2), highlight);
+    engine::GameObject* mark = Child(spot->GetTransform(), "Highlight", {0, 0.008f, 0});
+    mark->GetTransform()->SetLocalScale({spec.size.x - cell * 0.14f, 0.012f, spec.size.y - cell * 0.14f});
+    AddRenderer(mark, tile, highlight);
     mark->GetComponent<engine::MeshRenderer>()->SetCastShadows(false);
     placement->placementHighlight = mark;
     for (std::size_t a = 0; a < spec.anchors.size(); ++a) {

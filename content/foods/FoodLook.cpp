@@ -37,13 +37,16 @@ std::shared_ptr<engine::Material> MaterialFor(Color color, FoodLookStyle style) 
   const auto key = std::make_tuple(color.r, color.g, color.b, color.a, static_cast<int>(style));
   auto& slot = cache[key];
   if (!slot) {
-    Color c = color;
-    if (style == FoodLookStyle::Ghost) {
-      c = Color{0.5f + c.r * 0.5f, 0.5f + c.g * 0.5f, 0.5f + c.b * 0.5f, 0.45f};
-    }
-    slot = std::make_shared<engine::Material>("food", c);
+    slot = std::make_shared<engine::Material>("food", color);
     slot->SetSmoothness(0.35f);
-    slot->SetTransparent(style == FoodLookStyle::Ghost);
+    if (style == FoodLookStyle::Ghost) {
+      // Keeps the food's own colours, a little paler and lit from within, so the preview reads as
+      // "this food, not yet here" on the cream floor and in the walls' shadow alike.
+      const Color& c = color;
+      slot->SetColor(Color{0.25f + c.r * 0.75f, 0.25f + c.g * 0.75f, 0.25f + c.b * 0.75f, 0.68f});
+      slot->SetEmission(Color{0.22f, 0.22f, 0.2f, 1.0f});
+      slot->SetTransparent(true);
+    }
   }
   return slot;
 }

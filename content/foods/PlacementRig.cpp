@@ -1,12 +1,14 @@
 #include "content/foods/PlacementRig.h"
 
 #include "content/foods/FoodPrefabs.h"
+#include "content/ui/CanvasGroupFadePart.h"
 #include "engine/facilities/Feedback.h"
 #include "engine/facilities/HapticPart.h"
 #include "engine/facilities/ScalePunchPart.h"
 #include "engine/facilities/SoundPart.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -79,12 +81,23 @@ void BuildHud(engine::Transform* parent, game::FoodPlacer& placer, PlacementRigO
   placer.progressionIndicationGobj = label->GetGameObject();
   label->GetGameObject()->SetActive(false);
 
-  engine::RectTransform* praise = UiChild(t, "PraiseWord", {0.5f, 0.5f}, {0, 380}, {900, 200});
-  placer.perfection_text = AddText(praise->GetGameObject(), "", 110, engine::Color::Hex(0xFFD43B));
+  // The word stands over the raised lid, clear of the foods, pops in and fades after a moment, so
+  // it praises this stroke and does not linger over the next one.
+  engine::RectTransform* praise = UiChild(t, "PraiseWord", {0.5f, 1.0f}, {0, -420}, {1000, 240});
+  placer.perfection_text = AddText(praise->GetGameObject(), "", 150, engine::Color::Hex(0xFFE066));
+  placer.perfection_text->SetOutline(engine::Color::Hex(0xD9480F), 7.0f);
+  placer.perfection_text->SetShadow(engine::Color::Hex(0x8D4B2B, 0.45f), {0.0f, -8.0f});
+  placer.perfection_text->SetBold(true);
+  auto* praiseGroup = praise->GetGameObject()->AddComponent<engine::CanvasGroup>();
+  praiseGroup->SetAlpha(0.0f);
+  praiseGroup->SetBlocksRaycasts(false);
   auto* praiseFeedback = praise->GetGameObject()->AddComponent<engine::Feedback>();
+  const auto latestFade = std::make_shared<int>(0);
+  praiseFeedback->AddPart<CanvasGroupFadePart>(praiseGroup, 1.0f, 0.08f, latestFade);
   praiseFeedback->AddPart<engine::ScalePunchPart>(praise->GetTransform(), engine::Vector3(0.35f), 0.45f);
   praiseFeedback->AddPart<engine::SoundPart>("chime", 0.8f);
   praiseFeedback->AddPart<engine::HapticPart>(0.6f, 0.08f);
+  praiseFeedback->AddPart<CanvasGroupFadePart>(praiseGroup, 0.0f, 0.4f, latestFade)->SetDelay(1.4f);
   placer.perfection_FB = praiseFeedback;
 }
 
