@@ -133,7 +133,7 @@ void CanvasPainter::DrawText(const UiDrawItem& item, UiPainter& painter) {
   style.vertical = ToVertical(item.alignment);
   style.wrap = true;
   const TextBlock block = LayoutText(painter.Font(), item.text, style, item.rect);
-  const float weight = item.bold ? item.fontSize * 0.035f : 0.0f;
+  const float weight = item.bold ? item.fontSize * 0.02f : 0.0f;
   TextLook look;
   look.rotation = item.rotation;
   look.pivot = PivotPoint(item);

@@ -42,10 +42,16 @@ out vec4 fragColor;
 const float TAU = 6.2831853;
 void main() {
   if (vFill.x > 0.5) {
-    float distance = texture(uTexture, vUv / vec2(textureSize(uTexture, 0))).r;
-    float width = max(fwidth(distance) * 0.7, 0.002);
+    // Four samples a quarter pixel around the centre: small text keeps the gaps between
+    // the strokes of dense characters instead of filling them in.
+    vec2 uv = vUv / vec2(textureSize(uTexture, 0));
+    vec2 dx = dFdx(uv) * 0.25, dy = dFdy(uv) * 0.25;
+    float width = max(fwidth(texture(uTexture, uv).r) * 0.5, 0.002);
     float edge = 0.5 - vFill.y;
-    float coverage = smoothstep(edge - width, edge + width, distance);
+    float coverage = 0.25 * (smoothstep(edge - width, edge + width, texture(uTexture, uv - dx - dy).r) +
+                             smoothstep(edge - width, edge + width, texture(uTexture, uv + dx - dy).r) +
+                             smoothstep(edge - width, edge + width, texture(uTexture, uv - dx + dy).r) +
+                             smoothstep(edge - width, edge + width, texture(uTexture, uv + dx + dy).r));
     fragColor = vec4(vColor.rgb, vColor.a * coverage);
     return;
   }
