@@ -64,6 +64,7 @@ const char* UsageText() {
          "  --window WxH          window size (default 540x960)\n"
          "  --fullscreen          start in fullscreen (F11 toggles)\n"
          "  --device phone|tablet force the screen shape the game sees\n"
+         "  --gles                draw through OpenGL ES 3.0 instead of desktop OpenGL\n"
          "  --screenshot FILE     write a PNG of the last frame (with --frames)\n"
          "  --click X,Y@FRAME     click at window pixel X,Y on frame FRAME (repeatable)\n"
          "  --drag X1,Y1:X2,Y2[:X3,Y3...]@FRAME[+N]\n"
@@ -128,6 +129,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       options.device = std::string(*v);
+    } else if (arg == "--gles") {
+      options.openGlEs = true;
     } else if (arg == "--screenshot") {
       auto v = value();
       if (!v) return std::nullopt;

@@ -35,6 +35,7 @@ struct Options {
   int windowWidth = 540, windowHeight = 960;
   bool fullscreen = false;
   std::string device;      // "", "phone" or "tablet"
+  bool openGlEs = false;   // an OpenGL ES 3.0 context instead of desktop GL
   std::filesystem::path screenshot;
   std::vector<ScheduledClick> clicks;
   std::vector<ScheduledDrag> drags;

@@ -103,6 +103,7 @@ engine::BackendSettings SettingsFor(const Options& options) {
   settings.height = options.windowHeight;
   settings.fullscreen = options.fullscreen;
   settings.device = options.device;
+  settings.openGlEs = options.openGlEs;
   // A screenshot run goes as fast as it can and its frames are the same on every run.
   settings.vsync = options.screenshot.empty();
   return settings;

@@ -24,6 +24,9 @@ struct BackendSettings {
   // game sees and letterboxes it into the window.
   std::string device;
   bool audio = true;
+  // An OpenGL ES 3.0 context instead of desktop 3.3 core: the renderer keeps to what both have,
+  // and this keeps it honest (and runs on boards that only offer ES).
+  bool openGlEs = false;
 };
 
 // The size and density a backend reports through engine::Screen.

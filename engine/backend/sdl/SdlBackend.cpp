@@ -56,9 +56,10 @@ bool SdlBackend::Open(std::string& error) {
             "); run under a desktop or xvfb-run, or use --headless";
     return false;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      settings_.openGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, settings_.openGlEs ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the frame is drawn off screen and copied in
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
@@ -76,14 +77,15 @@ bool SdlBackend::Open(std::string& error) {
   }
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    error = std::string("cannot get an OpenGL 3.3 core context: ") + SDL_GetError();
+    error = std::string(settings_.openGlEs ? "cannot get an OpenGL ES 3.0 context: " : "cannot get an OpenGL 3.3 core context: ") +
+            SDL_GetError();
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
   if (SDL_GL_SetSwapInterval(settings_.vsync ? 1 : 0) != 0 && settings_.vsync) {
     Log::Warning("vsync is not available here: {}", SDL_GetError());
   }
-  Log::Info("OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+  Log::Info("GL context {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   if (!renderer_->Init(error)) return false;
   forcedShape_ = DeviceScreenShape(settings_.device, shape_);

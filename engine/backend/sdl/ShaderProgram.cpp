@@ -7,11 +7,17 @@
 namespace engine::gl {
 namespace {
 
-// Desktop core profile; the bodies stay inside what "#version 300 es" accepts as well.
-constexpr std::string_view kVersionLine = "#version 330 core\nprecision highp float;\n";
+// The bodies are written in what both desktop GLSL 3.30 and GLSL ES 3.00 accept; only the
+// first line tells them apart.
+std::string_view VersionLine() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const bool es = version && std::string_view(version).starts_with("OpenGL ES");
+  return es ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\nprecision highp float;\n";
+}
 
 GLuint Compile(GLenum stage, std::string_view body, std::string& log) {
-  const std::string source = std::string(kVersionLine) + std::string(body);
+  std::string source(VersionLine());
+  source += body;
   const char* text = source.c_str();
   GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
