@@ -33,6 +33,9 @@ BoxModel GenerateBoxModel(const BoxLayout& layout, float cellSize) {
   model.inner = {layout.cellsX * cellSize, layout.cellsZ * cellSize};
   model.body = layout.body;
   model.lid = layout.lid;
+  // Dividers are a paler shade of the box itself, so every box keeps one colour family.
+  const auto paler = [](float channel) { return channel + (1.0f - channel) * 0.45f; };
+  model.divider = {paler(layout.body.r), paler(layout.body.g), paler(layout.body.b), 1.0f};
   const engine::Vector2 origin = -model.inner * 0.5f;  // the floor's (x min, z min) corner
   auto cellCorner = [&](int x, int z) { return origin + engine::Vector2(x * cellSize, z * cellSize); };
 

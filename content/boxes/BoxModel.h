@@ -38,7 +38,7 @@ struct BoxModel {
   engine::Vector2 inner{0.0f};  // floor size inside the walls
   float wallHeight = 0.65f;
   engine::Color body = engine::Color::Hex(0xF7B2BD);
-  engine::Color floor = engine::Color::Hex(0xFFF1E6);
+  engine::Color floor = engine::Color::Hex(0xF7E6D5);
   engine::Color lid = engine::Color::Hex(0xF48FB1);
   engine::Color divider = engine::Color::Hex(0xF9C6CF);
   std::vector<BoxCompartment> compartments;

@@ -331,9 +331,10 @@ const std::map<std::string, KindBuilder, std::less<>>& Kinds() {
          }
          b.Part(Shape::RoundedBox, {0, b.s.y * 0.5f, -b.s.z * 0.4f}, {b.s.x * 1.04f, b.s.y * 1.04f, b.s.z * 0.22f}, b.c2);
        }},
+      // A boiled egg lying cut side up: the yolk is what tells it from a rice ball at a glance.
       {"egg", [](LookBuilder& b) {
-         b.Part(Shape::Sphere, {0, b.s.y * 0.5f, 0}, b.s, b.c0);
-         b.Part(Shape::Sphere, {b.s.x * 0.15f, b.s.y * 0.72f, -b.s.z * 0.15f}, b.s * 0.3f, b.c1);
+         b.Part(Shape::Sphere, {0, b.s.y * 0.38f, 0}, {b.s.x, b.s.y * 0.76f, b.s.z}, b.c0);
+         b.Part(Shape::Sphere, {0, b.s.y * 0.74f, 0}, {b.s.x * 0.6f, b.s.y * 0.36f, b.s.z * 0.55f}, b.c2);
        }},
       {"egg_half", [](LookBuilder& b) {
          b.Part(Shape::Sphere, {0, b.s.y * 0.5f, 0}, {b.s.x, b.s.y, b.s.z}, b.c0);
