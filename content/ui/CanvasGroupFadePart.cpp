@@ -15,7 +15,7 @@ void CanvasGroupFadePart::OnPlay(engine::Feedback&, engine::Vector3) {
   ticket_ = ++*latestFade_;
   if (!group_) return;
   from_ = group_->GetAlpha();
-  if (seconds_ == 0.0f) Apply(target_);
+  Apply(seconds_ == 0.0f ? target_ : from_);
 }
 
 void CanvasGroupFadePart::OnUpdate(float elapsed) {
@@ -26,10 +26,13 @@ void CanvasGroupFadePart::OnUpdate(float elapsed) {
 // A fade cut short lands where it was going, so the cover is never left half drawn.
 void CanvasGroupFadePart::OnStop() { Apply(target_); }
 
+// Touches follow where the fade goes, not how far it got: a cover on its way out already lets
+// the screen under it take taps (its buttons show through and look ready), and one on its way
+// in catches them from its first frame.
 void CanvasGroupFadePart::Apply(float alpha) {
   if (!group_ || ticket_ != *latestFade_) return;
   group_->SetAlpha(alpha);
-  group_->SetBlocksRaycasts(alpha > 0.0f);
+  group_->SetBlocksRaycasts(target_ > 0.0f);
 }
 
 }  // namespace content

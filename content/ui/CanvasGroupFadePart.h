@@ -1,8 +1,9 @@
 #pragma once
 // A feedback part that fades a canvas group to an alpha over a while: the screen cover fades in
-// between boxes and out when the next box shows. A group faded out no longer catches touches,
-// so a cleared cover never swallows a tap. Fades of one group share a ticket counter: when a
-// fade starts while another still runs, only the latest moves the group.
+// between boxes and out when the next box shows. A group fading out no longer catches touches,
+// so a clearing cover never swallows a tap meant for what shows through it. Fades of one group
+// share a ticket counter: when a fade starts while another still runs, only the latest moves
+// the group.
 #include "engine/core/Object.h"
 #include "engine/facilities/FeedbackPart.h"
 
