@@ -2,6 +2,7 @@
 
 #include "app/BotSight.h"
 #include "app/FoodStrokePlanner.h"
+#include "channel/DesktopChannel.h"
 #include "content/foods/FoodCatalogue.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -46,6 +47,11 @@ bool GameHalted() {
   const game::GameManager* manager = game::GameManager::InstanceIfAny();
   return manager && manager->IsHalted();
 }
+
+// A full-screen ad covers the game: a player can touch nothing under it until it ends (without a
+// window the channel ends it by itself). Taps under it would also reach buttons a player could
+// not, such as a rewarded offer whose video cannot start while another ad shows.
+bool AdOnScreen() { return channel::DesktopChannel::Get().CurrentAd().has_value(); }
 
 // Where the finger lifts to pick the set: its collider's centre, or the set itself.
 engine::Vector3 SetCentre(const game::FoodItemSet& set) {
@@ -105,6 +111,10 @@ int AutoplayBot::Run() {
     if (world_.QuitRequested()) Fail("the game quit");
     if (world_.Now() - recorder_->LastProgressTime() > kStallSeconds) Fail("the game stalled");
     if (!failure_.empty()) return 1;
+    if (AdOnScreen()) {
+      hands_.Step();
+      continue;
+    }
     if (HandlePopUps() || PressPlay() || PlayBox()) continue;
     // Something else waits for the player (a panel the bot has no rule for): dismiss it.
     if (world_.Now() - recorder_->LastProgressTime() > kDismissAfterSeconds && TapAnyDismissButton()) continue;

@@ -29,6 +29,7 @@ struct BentoRun {
   int optionalBoxes = 0;
   int coinsPaid = 0;  // box payouts and daily-reward coins as the bot saw them paid
   std::vector<int> scenes;  // the day scene of every box, in order
+  std::vector<int> optionalScenes;  // the day scene of every optional box, in order
 };
 
 BentoRun RunBento(const std::string& arguments, const std::string& environment = "") {
@@ -43,7 +44,10 @@ BentoRun RunBento(const std::string& arguments, const std::string& environment =
   const std::regex box(R"(box  day \d+  scene (\d+)  mini level \d+( \(optional\))?  foods \d+  coins (\d+))");
   for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), box); it != std::sregex_iterator(); ++it) {
     ++run.boxes;
-    if ((*it)[2].matched) ++run.optionalBoxes;
+    if ((*it)[2].matched) {
+      ++run.optionalBoxes;
+      run.optionalScenes.push_back(std::stoi((*it)[1]));
+    }
     run.coinsPaid += std::stoi((*it)[3]);
     run.scenes.push_back(std::stoi((*it)[1]));
   }
@@ -112,6 +116,9 @@ TEST_F(DaysAutoplay, ElevenDaysWrapTheDaySceneFromElevenBackToOne) {
   EXPECT_EQ(days.scenes.front(), 1);
   EXPECT_EQ(days.scenes.back(), 11);
   EXPECT_NE(days.output.find("autoplay: 11 days"), std::string::npos) << days.output;
+  // The bot takes every rewarded offer, so each day's optional level is played (days 3, 7 and 10
+  // have one), also where its offer comes right after another window's interstitial.
+  EXPECT_EQ(days.optionalScenes, (std::vector<int>{3, 7, 10})) << days.output;
   const Progress after = ReadSave(folder);
   EXPECT_EQ(after.day, 12);
   EXPECT_EQ(after.scene, 1);
