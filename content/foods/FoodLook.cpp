@@ -289,11 +289,17 @@ const std::map<std::string, KindBuilder, std::less<>>& Kinds() {
            b.Disc(b.s.y * 0.8f, 0.13f, 0.13f, b.s.y * 0.25f, b.c1, r * std::cos(a), r * std::sin(a));
          }
        }},
+      // The tip points to -z and the crust runs along the wide end. The unit triangle has its tip
+      // at +x, half a unit out, and its flat side a quarter unit behind its centre.
       {"pizza_slice", [](LookBuilder& b) {
-         b.Part(Shape::Triangle, {0, b.s.y * 0.4f, -b.s.z * 0.1f}, {b.s.x * 1.2f, b.s.y * 0.8f, b.s.z * 0.9f}, b.c2, {0, 30, 0});
-         b.RodX({0, b.s.y * 0.5f, b.s.z * 0.38f}, b.s.y * 1.2f, b.s.x * 0.95f, b.c0);
-         b.Disc(b.s.y * 0.7f, 0.1f, 0.1f, b.s.y * 0.3f, b.c1, 0, 0.05f);
-         b.Disc(b.s.y * 0.7f, 0.08f, 0.08f, b.s.y * 0.3f, b.c1, 0.02f, -0.2f);
+         const float length = b.s.z * 0.9f, width = b.s.x;
+         const float centre = -b.s.z * 0.45f + length * 2.0f / 3.0f;
+         b.Part(Shape::Triangle, {0, b.s.y * 0.35f, centre}, {length / 0.75f, b.s.y * 0.7f, width / 0.866f}, b.c2,
+                {0, 90, 0});
+         b.RodX({0, b.s.y * 0.5f, centre + length / 3.0f}, b.s.y * 1.3f, width * 0.95f, b.c0);
+         b.Disc(b.s.y * 0.7f, 0.09f, 0.09f, b.s.y * 0.25f, b.c1, 0, centre - length * 0.05f);
+         b.Disc(b.s.y * 0.7f, 0.08f, 0.08f, b.s.y * 0.25f, b.c1, width * 0.14f, centre + length * 0.18f);
+         b.Disc(b.s.y * 0.7f, 0.07f, 0.07f, b.s.y * 0.25f, b.c1, -width * 0.16f, centre + length * 0.2f);
        }},
       {"fish", [](LookBuilder& b) {
          b.Part(Shape::Sphere, {0, b.s.y * 0.5f, 0.05f}, {b.s.x, b.s.y, b.s.z * 0.75f}, b.c0);
