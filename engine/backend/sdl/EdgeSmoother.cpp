@@ -23,13 +23,16 @@ const float kReduceMul = 1.0 / 8.0;
 const float kSpanMax = 8.0;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 vec3 At(vec2 uv) { return texture(uFrame, uv).rgb; }
+// Whole-pixel neighbours need no filtering, which a software rasteriser pays dearly for.
+float LumaAt(ivec2 pixel) { return Luma(texelFetch(uFrame, clamp(pixel, ivec2(0), textureSize(uFrame, 0) - 1), 0).rgb); }
 void main() {
   vec2 uv = gl_FragCoord.xy * uTexel;
-  vec3 middle = At(uv);
-  float lumaNW = Luma(At(uv + vec2(-1.0, 1.0) * uTexel));
-  float lumaNE = Luma(At(uv + vec2(1.0, 1.0) * uTexel));
-  float lumaSW = Luma(At(uv + vec2(-1.0, -1.0) * uTexel));
-  float lumaSE = Luma(At(uv + vec2(1.0, -1.0) * uTexel));
+  ivec2 pixel = ivec2(gl_FragCoord.xy);
+  vec3 middle = texelFetch(uFrame, pixel, 0).rgb;
+  float lumaNW = LumaAt(pixel + ivec2(-1, 1));
+  float lumaNE = LumaAt(pixel + ivec2(1, 1));
+  float lumaSW = LumaAt(pixel + ivec2(-1, -1));
+  float lumaSE = LumaAt(pixel + ivec2(1, -1));
   float lumaM = Luma(middle);
   float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
   float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
