@@ -120,9 +120,10 @@ const std::map<std::string, KindBuilder, std::less<>>& Kinds() {
        }},
       {"banana", [](LookBuilder& b) {
          const float d = b.s.y * 0.85f, seg = b.s.z * 0.42f;
-         b.RodZ({0.06f, d * 0.5f, -seg * 0.75f}, d, seg, b.c0, 28);
+         // The end pieces turn with the curve (towards +x at both ends), so the fruit bends smoothly.
+         b.RodZ({0.06f, d * 0.5f, -seg * 0.75f}, d, seg, b.c0, -28);
          b.RodZ({0, d * 0.5f, 0}, d, seg, b.c0);
-         b.RodZ({0.06f, d * 0.5f, seg * 0.75f}, d, seg, b.c0, -28);
+         b.RodZ({0.06f, d * 0.5f, seg * 0.75f}, d, seg, b.c0, 28);
          b.Part(Shape::Sphere, {0.12f, d * 0.5f, b.s.z * 0.48f}, {d * 0.4f, d * 0.4f, d * 0.4f}, b.c1);
          b.Part(Shape::Cylinder, {0.12f, d * 0.5f, -b.s.z * 0.47f}, {d * 0.3f, d * 0.3f, d * 0.3f}, b.c2, {90, 0, 0});
        }},
@@ -319,12 +320,16 @@ const std::map<std::string, KindBuilder, std::less<>>& Kinds() {
          b.RodZ({b.s.x * 0.15f, b.s.y * 0.85f, 0}, 0.03f, b.s.z * 0.7f, b.c1);
          b.Dots(b.s.y * 1.0f, b.s.x * 0.25f, 0.04f, b.c2, 5);
        }},
+      // A crescent: five rolls along an arc, fattest in the middle, the horns bent towards +x and
+      // the darker rolls between the light ones, the way the dough is wound.
       {"croissant", [](LookBuilder& b) {
-         const float d = b.s.y;
-         const float segs[5][3] = {{0.1f, -0.4f, 40}, {0.03f, -0.2f, 15}, {0, 0, 0}, {0.03f, 0.2f, -15}, {0.1f, 0.4f, -40}};
+         const float radius = b.s.z * 0.46f;
+         const float widths[5] = {0.55f, 0.85f, 1.0f, 0.85f, 0.55f};
          for (int i = 0; i < 5; ++i) {
-           const float w = d * (i == 2 ? 1.0f : (i == 1 || i == 3 ? 0.85f : 0.6f));
-           b.RodZ({segs[i][0] * b.s.x * 2, w * 0.5f, segs[i][1] * b.s.z}, w, b.s.z * 0.3f, i % 2 ? b.c1 : b.c0, segs[i][2]);
+           const float angle = static_cast<float>(i - 2) * 0.5f;  // radians, about 29 degrees apart
+           const float w = b.s.y * widths[i];
+           const Vector3 at{radius * (1.0f - std::cos(angle)) - b.s.x * 0.18f, w * 0.5f, radius * std::sin(angle)};
+           b.RodZ(at, w, b.s.z * (i == 2 ? 0.32f : 0.28f), i % 2 ? b.c1 : b.c0, angle * engine::Mathf::Rad2Deg);
          }
        }},
       {"chocolate_bar", [](LookBuilder& b) {
