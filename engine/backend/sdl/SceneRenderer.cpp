@@ -29,6 +29,27 @@ bool IsTransparent(const MeshRenderer& renderer) {
 
 bool Usable(const Component* component) { return component && !component->IsDestroyed() && component->IsActiveAndEnabled(); }
 
+// True when the box lies wholly outside one of the six clip planes: it cannot show, and a
+// software rasteriser would still shade all of its vertices.
+bool OutsideView(const Bounds& bounds, const Matrix4& viewProjection) {
+  int outside[6] = {0, 0, 0, 0, 0, 0};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector4 p = viewProjection * Vector4((corner & 1) ? bounds.max.x : bounds.min.x,
+                                               (corner & 2) ? bounds.max.y : bounds.min.y,
+                                               (corner & 4) ? bounds.max.z : bounds.min.z, 1.0f);
+    outside[0] += p.x < -p.w;
+    outside[1] += p.x > p.w;
+    outside[2] += p.y < -p.w;
+    outside[3] += p.y > p.w;
+    outside[4] += p.z < -p.w;
+    outside[5] += p.z > p.w;
+  }
+  for (int count : outside) {
+    if (count == 8) return true;
+  }
+  return false;
+}
+
 Matrix4 LookAt(Vector3 eye, Vector3 forward) {
   const Vector3 up = std::fabs(forward.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
   return glm::lookAt(eye, eye + forward, up);
@@ -310,6 +331,7 @@ void SceneRenderer::DrawMeshes(GpuCache& cache, const Camera& camera, const Ligh
   transparent_.clear();
   for (const MeshRenderer* renderer : RenderRegistry::Get().MeshRenderers()) {
     if (!Usable(renderer) || !camera.Draws(*renderer) || !renderer->GetMesh()) continue;
+    if (OutsideView(renderer->WorldBounds(), viewProjection)) continue;
     const GpuMesh* mesh = cache.Get(*renderer->GetMesh());
     if (!mesh) continue;
     const float distance = glm::distance(eye, Vector3(renderer->GetTransform()->LocalToWorldMatrix()[3]));

@@ -116,6 +116,20 @@ TEST_F(SceneRendering, SlantedEdgesAreSmoothedButFlatAreasAndUiKeepTheirColours)
   EXPECT_LT(corner.b, 15);
 }
 
+TEST_F(SceneRendering, MeshesOutsideTheViewAreNotDrawn) {
+  MakeCamera({0, 0, -5}, {0, 0, 0}, Color::Hex(0x202020));
+  MeshRenderer* box = MakeMesh("Box", Mesh::Box({1, 1, 1}), Color::White(), {0, 0, 0});
+  box->SetCastShadows(false);
+  Frame();
+  const int inView = backend_->LastFrameStats().sceneDrawCalls;
+  box->GetTransform()->SetPosition({0, 0, -8});  // behind the camera
+  Frame();
+  EXPECT_EQ(backend_->LastFrameStats().sceneDrawCalls, inView - 1);
+  box->GetTransform()->SetPosition({30, 0, 0});  // far off to the side
+  Frame();
+  EXPECT_EQ(backend_->LastFrameStats().sceneDrawCalls, inView - 1);
+}
+
 TEST_F(SceneRendering, OverridesAndRepaintedTexturesShowOnTheNextFrame) {
   Camera* camera = MakeCamera({0, 0, -4}, {0, 0, 0}, Color::Hex(0x202020));
   MeshRenderer* first = MakeMesh("Left", Mesh::Box({1.5f, 1.5f, 1.5f}), Color::White(), {-1, 0, 0});
