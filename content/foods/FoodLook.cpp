@@ -235,11 +235,15 @@ const std::map<std::string, KindBuilder, std::less<>>& Kinds() {
          b.Disc(b.s.y * 0.5f, b.s.x * 0.85f, b.s.z * 0.85f, b.s.y * 0.52f, b.c1);
          b.Disc(b.s.y * 0.6f, b.s.x * 0.35f, b.s.z * 0.35f, b.s.y * 0.44f, b.c2);
        }},
+      // A rice triangle lying down, tip to +z, puffed up in the middle, the nori over its wide end
+      // and a dot of filling on top: the triangle is what reads as a rice ball from above.
       {"onigiri", [](LookBuilder& b) {
-         b.Part(Shape::RoundedBox, {0, b.s.y * 0.3f, 0}, {b.s.x, b.s.y * 0.6f, b.s.z}, b.c0);
-         b.Part(Shape::Sphere, {0, b.s.y * 0.62f, 0}, {b.s.x * 0.75f, b.s.y * 0.7f, b.s.z}, b.c0);
-         b.Part(Shape::RoundedBox, {0, b.s.y * 0.2f, 0}, {b.s.x * 0.45f, b.s.y * 0.4f, b.s.z * 1.06f}, b.c1);
-         b.Part(Shape::Sphere, {0, b.s.y * 0.82f, -b.s.z * 0.4f}, {0.08f, 0.08f, 0.05f}, b.c2);
+         const float h = b.s.y, length = b.s.z, width = b.s.x;
+         const float centre = -length / 6.0f;  // the unit triangle's tip is twice as far out as its flat side
+         b.Part(Shape::Triangle, {0, h * 0.45f, centre}, {length / 0.75f, h * 0.9f, width / 0.866f}, b.c0, {0, -90, 0});
+         b.Part(Shape::Sphere, {0, h * 0.5f, centre}, {width * 0.6f, h, length * 0.6f}, b.c0);
+         b.Part(Shape::RoundedBox, {0, h * 0.52f, -length * 0.34f}, {width * 0.42f, h * 1.04f, length * 0.36f}, b.c1);
+         b.Part(Shape::Sphere, {0, h * 0.95f, -length * 0.02f}, {0.09f, 0.05f, 0.09f}, b.c2);
        }},
       {"sandwich", [](LookBuilder& b) {
          const float h = b.s.y;
