@@ -76,7 +76,7 @@ GameObject* BuildLights() {
   sunLight->SetColor({1.0f, 0.96f, 0.9f, 1.0f});
   sunLight->SetIntensity(0.9f);
   sunLight->SetCastShadows(true);
-  sunLight->SetShadowStrength(0.45f);
+  sunLight->SetShadowStrength(0.8f);
 
   GameObject* spot = engine::World::Current().CreateGameObject("SpotLight", lights->GetTransform());
   spot->GetTransform()->SetLocalPosition({0.0f, 4.4f, -0.6f});
@@ -84,7 +84,7 @@ GameObject* BuildLights() {
   auto* spotLight = spot->AddComponent<engine::Light>();
   spotLight->SetType(engine::LightType::Spot);
   spotLight->SetColor({1.0f, 0.93f, 0.82f, 1.0f});
-  spotLight->SetIntensity(0.7f);
+  spotLight->SetIntensity(0.45f);
   spotLight->SetRange(9.0f);
   spotLight->SetSpotAngle(55.0f);
   return spot;

@@ -35,9 +35,8 @@ class Component : public Object {
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
-  // The application lost or regained the foreground (a phone app paused); and the process ends.
+  // The application lost or regained the foreground (a phone app paused).
   virtual void OnApplicationPause(bool) {}
-  virtual void OnApplicationQuit() {}
 
  protected:
   virtual void Awake() {}
