@@ -98,6 +98,19 @@ std::optional<engine::Vector2> PickPoint(const engine::Camera& camera, const gam
   return best;
 }
 
+bool PlacedFreely(const game::FoodItemData& data) {
+  const content::FoodRecord* record = content::FoodCatalogue::Default().Find(data.Type);
+  return record && record->mode == content::PlacementMode::Free;
+}
+
+// What the tray shows of a set: the footprint of its grid foods and how many are left.
+SeenSet SeeSet(const game::FoodItemSet& set) {
+  const game::FoodItem* food = set.MyFoodItem();
+  if (set.IsEmpty() || !food || PlacedFreely(food->Data())) return {};
+  return {food->Data().RequiredPlacementType, std::max(0, set.NumberOfFoodItems() - set.ItemIndex()),
+          food->Data().CanStack};
+}
+
 }  // namespace
 
 AutoplayBot::AutoplayBot(engine::World& world, int days) : world_(world), days_(days), hands_(world) {
@@ -263,11 +276,15 @@ bool AutoplayBot::PlaceFoods(game::LunchBox& box, game::FoodItemSet& set) {
   }
   const game::FoodItemData& data = food->Data();
   const content::FoodRecord* record = content::FoodCatalogue::Default().Find(data.Type);
-  const bool freePlacement = record && record->mode == content::PlacementMode::Free;
+  const bool freePlacement = PlacedFreely(data);
   const engine::Vector2 footprint = record ? engine::Vector2{record->look.size.x, record->look.size.z}
                                            : content::FoodCatalogue::FootprintSize(data.RequiredPlacementType);
   const int remaining = set.NumberOfFoodItems() - set.ItemIndex();
-  const std::vector<PlannedTouch> touches = FoodStrokePlanner(box).Plan(data, freePlacement, footprint, remaining);
+  const FoodStrokePlanner planner(box);
+  std::optional<std::vector<int>> planned;
+  if (!freePlacement) planned = PlannedSpots(box, set, planner.SeeSpots());
+  const std::vector<PlannedTouch> touches =
+      planner.Plan(data, freePlacement, footprint, remaining, planned ? &*planned : nullptr);
   const int before = set.ItemIndex();
   engine::Ref<game::FoodItemSet> watched(&set);
   for (const PlannedTouch& touch : touches) {
@@ -285,6 +302,27 @@ bool AutoplayBot::PlaceFoods(game::LunchBox& box, game::FoodItemSet& set) {
   }
   ++fruitlessTouches_;
   return false;
+}
+
+std::optional<std::vector<int>> AutoplayBot::PlannedSpots(game::LunchBox& box, const game::FoodItemSet& set,
+                                                          const std::vector<SeenSpot>& spots) {
+  const std::vector<game::FoodItemSet*> sets = world_.FindObjectsOfType<game::FoodItemSet>();
+  std::vector<SeenSet> tray;
+  for (const game::FoodItemSet* candidate : sets) tray.push_back(SeeSet(*candidate));
+  const bool sameTray = plannedBox_.Get() == &box && plannedSets_.size() == sets.size() &&
+                        std::equal(sets.begin(), sets.end(), plannedSets_.begin(),
+                                   [](const game::FoodItemSet* a, const engine::Ref<game::FoodItemSet>& b) {
+                                     return a == b.Get();
+                                   });
+  if (!sameTray || !plan_.Holds(spots, tray)) {
+    plan_ = AutoplayPackingPlan::For(spots, tray);
+    plannedBox_ = &box;
+    plannedSets_.assign(sets.begin(), sets.end());
+  }
+  const auto at = std::find(sets.begin(), sets.end(), &set);
+  const std::size_t index = static_cast<std::size_t>(at - sets.begin());
+  if (at == sets.end() || !plan_.Covers(index)) return std::nullopt;
+  return plan_.OpenSpotsFor(index, spots);
 }
 
 bool AutoplayBot::TapAnyDismissButton() {

@@ -4,10 +4,13 @@
 // claims pop-ups and rewards and goes on. It reads the scene to decide (which screen is up, where
 // the box and the tray are, which spots are free) but acts only through touches.
 #include "app/AutoplayHands.h"
+#include "app/AutoplayPackingPlan.h"
 #include "app/AutoplayRecorder.h"
 #include "engine/core/Engine.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 class FoodItemSet;
@@ -47,6 +50,10 @@ class AutoplayBot {
   bool SelectSet(game::FoodItemSet& set);
   void ScrollTowards(game::FoodItemSet& set);
   bool PlaceFoods(game::LunchBox& box, game::FoodItemSet& set);
+  // The planned spots still open for the set's foods; nothing when the plan leaves the set to find
+  // its own spots (no packing found, or a stackable set left to stack).
+  std::optional<std::vector<int>> PlannedSpots(game::LunchBox& box, const game::FoodItemSet& set,
+                                               const std::vector<SeenSpot>& spots);
   bool TapAnyDismissButton();
   void Fail(const std::string& reason);
 
@@ -58,6 +65,10 @@ class AutoplayBot {
   // The tray set being emptied, and how many touches on it took nothing off it.
   engine::Ref<game::FoodItemSet> workingSet_;
   int fruitlessTouches_ = 0;
+  // The packing the grid foods follow, and the box and tray sets it was made for.
+  AutoplayPackingPlan plan_;
+  engine::Ref<game::LunchBox> plannedBox_;
+  std::vector<engine::Ref<game::FoodItemSet>> plannedSets_;
   // Which way a finger drag moves the tray, learnt from the first scroll.
   float scrollSign_ = 1.0f;
 };

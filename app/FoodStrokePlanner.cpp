@@ -65,6 +65,30 @@ void OrderByNearest(std::vector<Vector2>& points) {
   }
 }
 
+bool IsFree(const game::Placement& placement) {
+  return (placement.State() == game::PlacementState::NotUsed || placement.State() == game::PlacementState::none) &&
+         !placement.IsCoveredByOtherFootprint();
+}
+
+// The cells under the spot's anchor volumes, on the floor of `box` (its x and z).
+content::SpotRect CellsOf(const game::Placement& placement, const engine::Transform& box) {
+  content::SpotRect rect{placement.Type(), Vector2{std::numeric_limits<float>::max()},
+                         Vector2{std::numeric_limits<float>::lowest()}};
+  for (const game::PlacementPoint* point : placement.GetGameObject()->GetComponentsInChildren<game::PlacementPoint>()) {
+    const engine::BoxCollider* volume = point->GetGameObject()->GetComponent<engine::BoxCollider>();
+    if (!volume) continue;
+    const Vector3 half = volume->GetSize() * 0.5f;
+    for (int corner = 0; corner < 4; ++corner) {
+      const Vector3 local = volume->GetCenter() + Vector3{(corner & 1) ? half.x : -half.x, 0.0f, (corner & 2) ? half.z : -half.z};
+      const Vector3 onBox = box.InverseTransformPoint(point->GetTransform()->TransformPoint(local));
+      rect.min = glm::min(rect.min, Vector2{onBox.x, onBox.z});
+      rect.max = glm::max(rect.max, Vector2{onBox.x, onBox.z});
+    }
+  }
+  if (rect.min.x > rect.max.x) rect.min = rect.max = Vector2{0.0f};
+  return rect;
+}
+
 struct FloorSample {
   Vector2 screen;
   Vector3 world;
@@ -75,22 +99,48 @@ struct FloorSample {
 }  // namespace
 
 std::vector<PlannedTouch> FoodStrokePlanner::Plan(const game::FoodItemData& data, bool freePlacement,
-                                                  Vector2 footprint, int count) const {
+                                                  Vector2 footprint, int count,
+                                                  const std::vector<int>* planned) const {
   if (count <= 0) return {};
-  return freePlacement ? FreeTouches(data, footprint, count) : GridTouches(data, count);
+  return freePlacement ? FreeTouches(data, footprint, count) : GridTouches(data, count, planned);
 }
 
-std::vector<PlannedTouch> FoodStrokePlanner::GridTouches(const game::FoodItemData& data, int count) const {
+std::vector<game::Placement*> FoodStrokePlanner::Spots() const {
+  return box_.GetGameObject()->GetComponentsInChildren<game::Placement>(true);
+}
+
+std::vector<SeenSpot> FoodStrokePlanner::SeeSpots() const {
+  const engine::Camera* camera = engine::Camera::Main();
+  const int mask = engine::LayerMask::GetMask({TagsAndLayers::PlacementPoint});
+  std::vector<SeenSpot> spots;
+  for (const game::Placement* placement : Spots()) {
+    SeenSpot spot{CellsOf(*placement, *box_.GetTransform()), SeenSpotState::Unavailable};
+    // The box shows only the spots of the footprint in hand; a hidden one counts as free unless it
+    // holds a food, and the packing keeps it clear of every used spot. Whether the finger reaches
+    // it is seen once its footprint is in hand.
+    const bool shown = placement->GetGameObject()->ActiveInHierarchy();
+    if (placement->State() == game::PlacementState::Used)
+      spot.state = SeenSpotState::Used;
+    else if (!shown || (IsFree(*placement) && camera && ReachableAnchor(*camera, *placement, mask)))
+      spot.state = SeenSpotState::Free;
+    spots.push_back(spot);
+  }
+  return spots;
+}
+
+std::vector<PlannedTouch> FoodStrokePlanner::GridTouches(const game::FoodItemData& data, int count,
+                                                         const std::vector<int>* planned) const {
   const engine::Camera* camera = engine::Camera::Main();
   if (!camera) return {};
   const int mask = engine::LayerMask::GetMask({TagsAndLayers::PlacementPoint});
   std::vector<Vector2> fills;
   std::vector<Vector2> stacks;
-  for (const game::Placement* placement : box_.GetGameObject()->GetComponentsInChildren<game::Placement>()) {
-    if (placement->Type() != data.RequiredPlacementType) continue;
-    const bool free = (placement->State() == game::PlacementState::NotUsed ||
-                       placement->State() == game::PlacementState::none) &&
-                      !placement->IsCoveredByOtherFootprint();
+  const std::vector<game::Placement*> placements = Spots();
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    const game::Placement* placement = placements[i];
+    if (placement->Type() != data.RequiredPlacementType || !placement->GetGameObject()->ActiveInHierarchy()) continue;
+    const bool inPlan = !planned || std::find(planned->begin(), planned->end(), static_cast<int>(i)) != planned->end();
+    const bool free = inPlan && IsFree(*placement);
     const bool stack = data.CanStack && placement->State() == game::PlacementState::Used &&
                        placement->CanBeStacked() && HoldsKind(*placement, data.Type);
     if (!free && !stack) continue;
