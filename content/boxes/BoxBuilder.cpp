@@ -144,7 +144,9 @@ void BuildPlacements(engine::GameObject& root, const BoxModel& model, BoxObjects
 void BuildJudges(engine::GameObject& root, const BoxModel& model, BoxObjects& out) {
   const auto red = Flat(engine::Color{0.95f, 0.25f, 0.25f, 0.35f}, true);
   const float rim = model.wallHeight + kOverflowHeightAboveRim;
-  constexpr float overflowDepth = 0.6f;
+  // A thin sheet just over the rim: a food resting in the box crosses it only by sticking out, and
+  // it lies below the heights foods are dropped from, so a drop enters it already falling.
+  constexpr float overflowDepth = 0.04f;
   for (std::size_t i = 0; i < model.compartments.size(); ++i) {
     const BoxCompartment& c = model.compartments[i];
     const engine::Vector2 size = c.Size();

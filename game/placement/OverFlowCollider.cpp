@@ -2,6 +2,7 @@
 
 #include "engine/facilities/Feedback.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/lunchbox/LunchBox.h"
 #include "game/placement/FoodItem.h"
@@ -14,6 +15,13 @@ namespace {
 constexpr float kEnterDelay = 0.25f;
 constexpr float kExitDelay = 0.125f;
 constexpr float kRemovedDelay = 0.1f;
+// Faster than this a food is still falling or tumbling, not resting.
+constexpr float kRestingSpeed = 0.3f;
+
+bool StillMoving(const FoodItem& food) {
+  const engine::Rigidbody* body = food.GetComponent<engine::Rigidbody>();
+  return body != nullptr && !body->IsKinematic() && glm::length(body->GetVelocity()) > kRestingSpeed;
+}
 }  // namespace
 
 void OverFlowCollider::Start() { meshRenderer_ = GetComponent<engine::MeshRenderer>(); }
@@ -39,8 +47,9 @@ void OverFlowCollider::Unlist(const FoodItem* food) {
 void OverFlowCollider::OnTriggerStay(engine::Collider& other) {
   if (other.GetGameObject()->GetLayer() != TagsAndLayers::Layer(TagsAndLayers::FoodItem)) return;
   FoodItem* food = other.GetGameObject()->GetComponentInParent<FoodItem>();
-  // A food still falling through the volume is not flagged; one that comes to rest in it is.
-  if (food == nullptr || food->State() != FoodItemState::Placed || Lists(food)) return;
+  // A food still falling through the volume is not flagged; one that comes to rest in it is. Being
+  // Placed is not enough: a food is Placed as it is let go above the box and falls for a while after.
+  if (food == nullptr || food->State() != FoodItemState::Placed || Lists(food) || StillMoving(*food)) return;
   m_OverFlowedItems.emplace_back(food);
   StartCoroutine(EnableRedHighlight(kEnterDelay));
 }

@@ -313,6 +313,38 @@ TEST_F(PlacementStroke, OverflowShowsAQuarterSecondAfterAPlacedFoodRestsInTheVol
   EXPECT_FALSE(overflow->overflowText_Gobj->ActiveSelf());
 }
 
+TEST_F(PlacementStroke, FoodsLetGoAboveTheBoxFallThroughTheOverflowVolumeWithoutBeingFlagged) {
+  // A grid drop is let go a unit over its spot, a free one 0.75 over the floor; a tall food let go
+  // there reaches through the volume over the rim while it is still falling.
+  const struct {
+    FoodItemType type;
+    float height;
+    int spot;
+  } cases[] = {{FoodItemType::Apple, 1.0f, 0}, {FoodItemType::Milk1, 0.75f, 2}};
+  BuildWithLog(kRow, {{FoodItemType::Apple, 3}});
+  OverFlowCollider* overflow = box.overflows[0];
+  for (const auto& c : cases) {
+    const engine::Vector3 floor = At(Spots(PlacementType::one_one)[c.spot]);
+    const auto row = std::find_if(rig.placer->foodPlacerData.begin(), rig.placer->foodPlacerData.end(),
+                                  [&c](const FoodPlacerData& r) { return r.FoodItemType == c.type; });
+    ASSERT_NE(row, rig.placer->foodPlacerData.end());
+    FoodItem* food = engine::Instantiate(row->FoodItem_Prefab, floor + engine::Vector3(0, c.height, 0),
+                                         engine::Quaternion(1, 0, 0, 0))
+                         ->GetComponent<FoodItem>();
+    world().Steps(2);
+    lunchBox->AddItems(food);
+    food->ChangeState(FoodItemState::Placed, 0.0f);
+    bool flagged = false;
+    for (int step = 0; step < 90; ++step) {
+      world().Step();
+      flagged = flagged || overflow->FoodOverflow();
+    }
+    EXPECT_FALSE(flagged) << ToString(c.type);
+    EXPECT_LT(food->GetTransform()->GetPosition().y, floor.y + 0.1f) << ToString(c.type) << " came to rest on the floor";
+  }
+  EXPECT_EQ(log->Count("Overflowing"), 0);
+}
+
 TEST_F(PlacementStroke, ASetEmptiedIntoOneCompartmentInOneStrokeIsPraisedTwiceWithTheNextWord) {
   BuildWithLog(kTwoCompartments, {{FoodItemType::Apple, 4}, {FoodItemType::Kiwi, 4}});
   std::vector<engine::Vector3> left, right;
