@@ -74,12 +74,15 @@ bool IsFree(const game::Placement& placement) {
 content::SpotRect CellsOf(const game::Placement& placement, const engine::Transform& box) {
   content::SpotRect rect{placement.Type(), Vector2{std::numeric_limits<float>::max()},
                          Vector2{std::numeric_limits<float>::lowest()}};
-  for (const game::PlacementPoint* point : placement.GetGameObject()->GetComponentsInChildren<game::PlacementPoint>()) {
+  // Hidden spots count too: the packing must keep the spots of other footprints clear.
+  for (const game::PlacementPoint* point :
+       placement.GetGameObject()->GetComponentsInChildren<game::PlacementPoint>(true)) {
     const engine::BoxCollider* volume = point->GetGameObject()->GetComponent<engine::BoxCollider>();
     if (!volume) continue;
     const Vector3 half = volume->GetSize() * 0.5f;
     for (int corner = 0; corner < 4; ++corner) {
-      const Vector3 local = volume->GetCenter() + Vector3{(corner & 1) ? half.x : -half.x, 0.0f, (corner & 2) ? half.z : -half.z};
+      const Vector3 local =
+          volume->GetCenter() + Vector3{(corner & 1) ? half.x : -half.x, 0.0f, (corner & 2) ? half.z : -half.z};
       const Vector3 onBox = box.InverseTransformPoint(point->GetTransform()->TransformPoint(local));
       rect.min = glm::min(rect.min, Vector2{onBox.x, onBox.z});
       rect.max = glm::max(rect.max, Vector2{onBox.x, onBox.z});
