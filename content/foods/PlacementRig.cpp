@@ -1,5 +1,6 @@
 #include "content/foods/PlacementRig.h"
 
+#include "content/foods/FingertipMarker.h"
 #include "content/foods/FoodPrefabs.h"
 #include "content/ui/CanvasGroupFadePart.h"
 #include "engine/facilities/Feedback.h"
@@ -99,6 +100,21 @@ void BuildHud(engine::Transform* parent, game::FoodPlacer& placer, PlacementRigO
   praiseFeedback->AddPart<engine::HapticPart>(0.6f, 0.08f);
   praiseFeedback->AddPart<CanvasGroupFadePart>(praiseGroup, 0.0f, 0.4f, latestFade)->SetDelay(1.4f);
   placer.perfection_FB = praiseFeedback;
+
+  // The hand icon the picking keeps on the pointer: a soft ring with a warm dot, drawn over the rest.
+  engine::RectTransform* hand = UiChild(t, "HandIcon", {0.0f, 0.0f}, {0, 0}, {120, 120});
+  auto* ring = hand->GetGameObject()->AddComponent<engine::Image>();
+  ring->SetColor(engine::Color::Hex(0xFFFFFF, 0.5f));
+  ring->SetCornerRadius(60.0f);
+  ring->SetRaycastTarget(false);
+  engine::RectTransform* tip = UiChild(hand->GetTransform(), "Tip", {0.5f, 0.5f}, {0, 0}, {44, 44});
+  auto* dot = tip->GetGameObject()->AddComponent<engine::Image>();
+  dot->SetColor(engine::Color::Hex(0xFF8A65, 0.85f));
+  dot->SetCornerRadius(22.0f);
+  dot->SetRaycastTarget(false);
+  auto* marker = hand->GetGameObject()->AddComponent<FingertipMarker>();
+  marker->parts = {engine::Ref<engine::Graphic>(ring), engine::Ref<engine::Graphic>(dot)};
+  out.raycast->handImage = hand->GetGameObject();
 }
 
 void AddGhosts(engine::Transform* mover, const FoodCatalogue& catalogue, PlacementMode mode,
