@@ -21,9 +21,10 @@ function(bento_module target)
 endfunction()
 
 # One test program per group of folders under tests/, linked against the given libraries.
-#   bento_tests(<target> FOLDERS <folders...> [DEPS <targets...>] [LABELS <labels...>])
+#   bento_tests(<target> FOLDERS <folders...> [DEPS <targets...>] [LABELS <labels...>] [DRAWS])
+# DRAWS: the tests open the GL driver (a window, offscreen rendering, the player itself).
 function(bento_tests target)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "DRAWS" "" "FOLDERS;DEPS;LABELS" ${ARGN})
   set(sources "")
   foreach(folder IN LISTS ARG_FOLDERS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
@@ -37,6 +38,11 @@ function(bento_tests target)
   set(props ENVIRONMENT "BENTO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")
+  endif()
+  if(ARG_DRAWS)
+    # Mesa's GL stack keeps allocations for the life of the process, which the asan preset's
+    # leak checker would report as ours; the address checks stay on.
+    list(APPEND props ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=set:detect_leaks=0")
   endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
