@@ -1,6 +1,7 @@
 #include "game/placement/PlacementPoint.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "game/lunchbox/LunchBox.h"
 #include "game/placement/FoodItem.h"
 #include "game/placement/Placement.h"
@@ -25,13 +26,14 @@ void PlacementPoint::OnEnable() {
   PlayerInput::s_OnUserReleasedInp_event.Add(this, &PlacementPoint::OnReleased);
   LunchBox::s_FoodItemRemoved_event.Add(this, &PlacementPoint::OnRemovedFoodItem);
   if (!Parent_) FindParent();
+  FindFoodsLyingHere();
   if (Parent_) CheckForBlockage();
 }
 
 void PlacementPoint::OnDisable() {
   PlayerInput::s_OnUserReleasedInp_event.Remove(this, &PlacementPoint::OnReleased);
   LunchBox::s_FoodItemRemoved_event.Remove(this, &PlacementPoint::OnRemovedFoodItem);
-  // The blocking foods are found again by the trigger once the point is back.
+  // Foods may be undone while the point is hidden; it looks again when it is back.
   blockedFoods.clear();
 }
 
@@ -46,10 +48,32 @@ void PlacementPoint::ChangeState(PlacementPointState state) {
 void PlacementPoint::OnReleased() { ChangeState(PlacementPointState::UnTriggered); }
 
 void PlacementPoint::OnTriggerStay(engine::Collider& other) {
+  if (other.GetGameObject()->GetLayer() != TagsAndLayers::Layer(TagsAndLayers::FoodItem)) return;
+  BlockBy(other.GetGameObject()->GetComponentInParent<FoodItem>());
+}
+
+// A spot shown again must not wait for the next physics step to learn what lies on it: a drop in
+// the frames before that would land on top of the foods already there. A grid food covers the
+// middle of every cell it lies over, so a ray up the middle of the volume meets each of them. It
+// starts a little below the volume because a ray does not see a shape it starts inside, and a
+// food resting on the floor starts right at the volume's bottom.
+void PlacementPoint::FindFoodsLyingHere() {
+  const auto* volume = GetComponent<engine::BoxCollider>();
+  if (Parent_ == nullptr || volume == nullptr) return;
+  const engine::Transform* t = GetTransform();
+  const float height = volume->GetSize().y;
+  const engine::Vector3 from = t->TransformPoint(volume->GetCenter() - engine::Vector3(0, height, 0));
+  const engine::Vector3 to = t->TransformPoint(volume->GetCenter() + engine::Vector3(0, height * 0.5f, 0));
+  const int foods = TagsAndLayers::Mask(TagsAndLayers::FoodItem);
+  const auto hits = engine::Physics::RaycastAll({from, to - from}, glm::length(to - from), foods, false);
+  for (const engine::RaycastHit& hit : hits) {
+    BlockBy(hit.collider->GetGameObject()->GetComponentInParent<FoodItem>());
+  }
+}
+
+void PlacementPoint::BlockBy(FoodItem* food) {
   Placement* parent = Parent_.Get();
-  if (parent == nullptr || other.GetGameObject()->GetLayer() != TagsAndLayers::Layer(TagsAndLayers::FoodItem)) return;
-  FoodItem* food = other.GetGameObject()->GetComponentInParent<FoodItem>();
-  if (food == nullptr || food->Data().RequiredPlacementType == parent->Type()) return;
+  if (parent == nullptr || food == nullptr || food->Data().RequiredPlacementType == parent->Type()) return;
   parent->SetStateDirect(PlacementState::Blocked);
   parent->DisablePlacementHighlight();
   const bool listed = std::any_of(blockedFoods.begin(), blockedFoods.end(),

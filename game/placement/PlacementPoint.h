@@ -35,6 +35,8 @@ class PlacementPoint : public engine::Behaviour {
 
  private:
   void FindParent();
+  void FindFoodsLyingHere();
+  void BlockBy(FoodItem* food);
 
   PlacementPointState State_ = PlacementPointState::UnTriggered;
   PlacementPointState state_ = PlacementPointState::UnTriggered;  // mirror
