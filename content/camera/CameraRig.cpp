@@ -1,5 +1,6 @@
 #include "content/camera/CameraRig.h"
 
+#include "content/camera/BoxShotFraming.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -12,15 +13,18 @@ namespace content {
 using engine::Vector3;
 
 const std::vector<CameraShot>& CameraShots() {
-  // The box stands at the origin, its front towards -z; the tray strip lies in front of it, so
-  // the food shots look down steeply and keep the lower part of the screen for the tray.
+  // The box stands at the origin, its front towards -z; the tray is drawn over the bottom fifth
+  // of the screen. The food shots look almost straight down from above the front wall, so the
+  // walls hide none of the floor, and aim a little in front of the box's centre so the box sits
+  // in the screen above the tray. The tablet framings stand higher: their screens are wider but
+  // not as tall.
   static const std::vector<CameraShot> shots = {
       {"Start", {0.0f, 3.1f, -5.0f}, {0.0f, 0.55f, 0.2f}},
       {"PlayZoom", {0.0f, 2.3f, -2.9f}, {0.0f, 0.35f, 0.0f}},
-      {"PlaceFood", {0.0f, 4.6f, -2.6f}, {0.0f, 0.0f, -0.5f}},
-      {"PlaceFoodIpad", {0.0f, 4.0f, -2.8f}, {0.0f, 0.0f, -0.4f}},
-      {"PlaceFoodSpecial", {0.0f, 4.2f, -1.6f}, {0.0f, 0.0f, -0.3f}},
-      {"PlaceFoodSpecialIpad", {0.0f, 3.8f, -1.8f}, {0.0f, 0.0f, -0.25f}},
+      {"PlaceFood", {0.0f, 5.0f, -1.2f}, {0.0f, 0.0f, -0.05f}},
+      {"PlaceFoodIpad", {0.0f, 5.3f, -1.25f}, {0.0f, 0.0f, -0.1f}},
+      {"PlaceFoodSpecial", {0.0f, 5.0f, -1.2f}, {0.0f, 0.0f, -0.25f}},
+      {"PlaceFoodSpecialIpad", {0.0f, 5.3f, -1.25f}, {0.0f, 0.0f, -0.25f}},
       {"WinBoxClose", {0.0f, 2.7f, -4.3f}, {0.0f, 0.45f, 0.1f}},
       {"SelectBoxColor", {0.9f, 2.0f, -2.6f}, {0.0f, 0.35f, 0.0f}},
       {"PlaceStickers", {0.0f, 3.2f, -1.4f}, {0.0f, 0.3f, 0.0f}},
@@ -29,7 +33,7 @@ const std::vector<CameraShot>& CameraShots() {
       {"LBCustomization_SelectColor", {1.0f, 2.0f, -2.5f}, {0.0f, 0.35f, 0.0f}},
       {"LBCustomization_PlaceStickers", {0.0f, 3.1f, -1.3f}, {0.0f, 0.3f, 0.0f}},
       {"LBStackedSelectLayer", {0.0f, 3.0f, -3.4f}, {0.0f, 0.6f, 0.0f}},
-      {"LBStackedPlaceFood", {0.0f, 4.0f, -2.2f}, {0.0f, 0.2f, -0.4f}},
+      {"LBStackedPlaceFood", {0.0f, 5.2f, -1.3f}, {0.0f, 0.2f, -0.3f}},
       {"LBStackedFinish", {0.0f, 2.4f, -3.8f}, {0.0f, 0.7f, 0.0f}},
   };
   return shots;
@@ -48,7 +52,8 @@ std::shared_ptr<engine::AnimatorController> MakeCameraRigController(const std::v
 }
 
 engine::GameObject* BuildCameraRig(engine::Transform* parent, engine::GameObject* spotLight) {
-  engine::GameObject* rig = engine::World::Current().CreateGameObject("CameraRig", parent);
+  engine::GameObject* mount = engine::World::Current().CreateGameObject("CameraMount", parent);
+  engine::GameObject* rig = engine::World::Current().CreateGameObject("CameraRig", mount->GetTransform());
   rig->SetTag(engine::Camera::kMainCameraTag);
   const CameraShot& start = CameraShots().front();
   rig->GetTransform()->SetPosition(start.position);
@@ -60,6 +65,7 @@ engine::GameObject* BuildCameraRig(engine::Transform* parent, engine::GameObject
   camera->SetBackgroundColor({0.99f, 0.93f, 0.86f, 1.0f});
   rig->AddComponent<engine::Animator>()->SetController(MakeCameraRigController(CameraShots()));
   rig->AddComponent<game::CameraSwitcher>();
+  mount->AddComponent<BoxShotFraming>()->cam = camera;
 
   // Width over height: tall phones need the widest view to keep the box and the tray in frame.
   auto* resolution = rig->AddComponent<game::ResolutionHandler>();

@@ -23,8 +23,8 @@ struct CameraShot {
 // Every shot the camera switcher names.
 const std::vector<CameraShot>& CameraShots();
 std::shared_ptr<engine::AnimatorController> MakeCameraRigController(const std::vector<CameraShot>& shots);
-// The rig (tagged "MainCamera") with its switcher and aspect bands; `spotLight` is the light whose
-// height the bands set.
+// The rig (tagged "MainCamera") with its switcher and aspect bands, on a mount that backs the
+// shots off for wide boxes; `spotLight` is the light whose height the bands set.
 engine::GameObject* BuildCameraRig(engine::Transform* parent, engine::GameObject* spotLight);
 
 }  // namespace content

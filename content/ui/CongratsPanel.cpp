@@ -2,6 +2,7 @@
 
 #include "content/ui/PopupKit.h"
 #include "content/ui/ScreenCanvas.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,8 +29,11 @@ void Star(engine::Transform* parent, int index, Vector2 position, float size) {
 
 }  // namespace
 
-engine::GameObject* BuildCongratsPanel(engine::Transform* screens) {
-  engine::GameObject* panel = screens::MakeScreenPanel("CongratsPanel", screens);
+engine::GameObject* BuildCongratsPanel(engine::Transform* parent) {
+  // Its own canvas, so the dim also covers the in-play panels (the level label shows up as the
+  // box closes, under this panel).
+  engine::Canvas* canvas = screens::MakeScreenCanvas("CongratsCanvas", parent, screens::kDimmingPanelsOrder);
+  engine::GameObject* panel = screens::MakeScreenPanel("CongratsPanel", canvas->GetTransform());
   popup::Cover("Dim", panel->GetTransform(), palette::Dim);
 
   engine::Image* card = popup::Panel("Card", panel->GetTransform(), {0.0f, 40.0f}, {880.0f, 900.0f}, palette::Peach, 80.0f);

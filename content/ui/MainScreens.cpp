@@ -19,7 +19,9 @@ game::UIManager* BuildMainScreens(game::CoinManager& coins, engine::Transform* p
   // Sibling order is drawing order: the loading overlay covers everything, the coin counter
   // stays above the dimmed panels.
   manager->m_Start_Screen = BuildStartScreen(root).panel;
-  manager->m_Congrats_Screen = BuildCongratsPanel(root);
+  manager->m_Congrats_Screen = BuildCongratsPanel(parent);
+  // The screen manager outlives the day scenes; so does the panel it shows.
+  engine::DontDestroyOnLoad(manager->m_Congrats_Screen);
   const CoinCounterObjects counter = BuildCoinCounter(root);
   BuildWinScreen(root, counter.coinIcon);
   counter.panel->GetTransform()->SetAsLastSibling();

@@ -17,10 +17,12 @@ namespace content::screens {
 
 inline constexpr engine::Vector2 kReferenceResolution{1080.0f, 2400.0f};
 
-// Sorting orders, lowest first: the screens, the channel's in-play panel, the fade cover, the
-// pop-up windows (40, set by their own builders), the coin overlay on top of everything.
+// Sorting orders, lowest first: the screens, the in-play panels (the channel's, the placement
+// buttons and level label), the panels that dim the game behind them, the fade cover, the pop-up
+// windows (40, set by their own builders), the coin overlay on top of everything.
 inline constexpr int kScreensOrder = 0;
 inline constexpr int kChannelPanelsOrder = 5;
+inline constexpr int kDimmingPanelsOrder = 20;
 inline constexpr int kFadeCoverOrder = 30;
 inline constexpr int kCoinOverlayOrder = 50;
 
