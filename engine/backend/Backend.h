@@ -84,7 +84,8 @@ class Backend {
   virtual bool IsSuspended() const = 0;
   // Shows the frame the world has just rendered.
   virtual void Present() = 0;
-  // The last rendered frame; false when this backend draws nothing.
+  // The last rendered frame as the window shows it (a pixel of it is the window pixel a click
+  // there lands on); false when this backend draws nothing.
   virtual bool CaptureFrame(FrameImage& out) = 0;
   virtual FrameStats LastFrameStats() const = 0;
   // Converts a window pixel (origin top-left) to a screen point (origin bottom-left).

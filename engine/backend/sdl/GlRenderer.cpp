@@ -6,12 +6,6 @@
 #include <string>
 
 namespace engine::gl {
-namespace {
-
-// What shows where no camera draws: a warm cream rather than black.
-constexpr Color kEmptyScreen = Color::Hex(0xF6E7D3);
-
-}  // namespace
 
 bool GlRenderer::Init(std::string& error) {
   const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -21,6 +21,8 @@ class GlRenderer {
   // Multisampling smooths every edge on a GPU; a software rasteriser pays five times the frame
   // for it, so there one smoothing pass over the scene does it instead.
   static constexpr int kSamples = 4;
+  // What shows where no camera draws: a warm cream rather than black.
+  static constexpr Color kEmptyScreen = Color::Hex(0xF6E7D3);
 
   bool Init(std::string& error);
   // Draws the current World into a target of this many pixels.

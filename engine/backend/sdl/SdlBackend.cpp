@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -22,8 +23,11 @@ std::unique_ptr<Backend> CreateSdlBackend(const BackendSettings& settings, std::
 namespace sdl {
 namespace {
 
-// Bars around a forced device shape.
-constexpr float kLetterbox[3] = {0.16f, 0.13f, 0.12f};
+// Bars around a forced device shape carry on the game's own background, so a window of another
+// shape looks like the device's screen with a wider margin rather than a frame around it.
+constexpr Color kLetterbox = gl::GlRenderer::kEmptyScreen;
+
+std::uint8_t ColourByte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 // The frame's render step, handed to the backend; Detach cuts it off before the context goes.
 class FrameRenderSystem final : public WorldSystem {
@@ -288,7 +292,7 @@ void SdlBackend::Present() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, drawableWidth_, drawableHeight_);
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(kLetterbox[0], kLetterbox[1], kLetterbox[2], 1.0f);
+  glClearColor(kLetterbox.r, kLetterbox.g, kLetterbox.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   if (renderer_->HasFrame()) renderer_->Target().BlitToWindow(viewX_, viewY_, viewWidth_, viewHeight_);
   SDL_GL_SwapWindow(window_);
@@ -296,7 +300,29 @@ void SdlBackend::Present() {
 
 bool SdlBackend::CaptureFrame(FrameImage& out) {
   if (!renderer_->HasFrame()) return false;
-  renderer_->Target().Read(out);
+  FrameImage view;
+  renderer_->Target().Read(view);
+  if (view.width == drawableWidth_ && view.height == drawableHeight_) {
+    out = std::move(view);
+    return true;
+  }
+  // The picture is the whole window, bars included, so that a pixel of it is the window pixel a
+  // click there lands on (scheduled clicks are read off screenshots).
+  out.width = drawableWidth_;
+  out.height = drawableHeight_;
+  out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+  const std::uint8_t bar[4] = {ColourByte(kLetterbox.r), ColourByte(kLetterbox.g), ColourByte(kLetterbox.b), 255};
+  for (size_t i = 0; i < out.rgba.size(); i += 4) std::copy(bar, bar + 4, out.rgba.begin() + static_cast<std::ptrdiff_t>(i));
+  // Images run top row first; the view's place is in GL pixels from the bottom.
+  const int top = drawableHeight_ - viewY_ - view.height;
+  const int left = std::max(viewX_, 0), skip = left - viewX_;
+  const int columns = std::min(view.width - skip, out.width - left);
+  for (int row = 0; row < view.height && columns > 0; ++row) {
+    const int y = top + row;
+    if (y < 0 || y >= out.height) continue;
+    const auto from = view.rgba.begin() + (static_cast<std::ptrdiff_t>(row) * view.width + skip) * 4;
+    std::copy(from, from + columns * 4, out.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * out.width + left) * 4);
+  }
   return true;
 }
 

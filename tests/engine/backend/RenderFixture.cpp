@@ -36,11 +36,12 @@ int DifferingPixels(const FrameImage& a, const FrameImage& b, const Rect& rect, 
   return count;
 }
 
-void RenderTest::SetUpTestSuite() {
+void RenderTest::OpenWindow(const std::string& device) {
   if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   BackendSettings settings;
   settings.width = kWidth;
   settings.height = kHeight;
+  settings.device = device;
   settings.vsync = false;
   settings.audio = false;
   backend_ = CreateSdlBackend(settings, unavailable_);

@@ -32,8 +32,10 @@ class RenderTest : public testing_support::WorldTest {
  protected:
   static constexpr int kWidth = 270, kHeight = 480;
 
-  static void SetUpTestSuite();
+  static void SetUpTestSuite() { OpenWindow(""); }
   static void TearDownTestSuite();
+  // A kWidth x kHeight window; `device` forces a screen shape as --device does.
+  static void OpenWindow(const std::string& device);
   void SetUp() override;
   void TearDown() override;
 
