@@ -1,6 +1,9 @@
 #include "app/Options.h"
 
+#include "engine/backend/Backend.h"
+
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -52,6 +55,15 @@ bool ParseDrag(std::string_view text, ScheduledDrag& drag) {
   return ParseInt(when, drag.frame);
 }
 
+// A forced device shape opens a window of that shape, as tall as the default one, so the game
+// fills it without letterbox bars.
+void FitWindowToDevice(Options& options) {
+  engine::ScreenShape shape;
+  if (!engine::DeviceScreenShape(options.device, shape)) return;
+  const double aspect = static_cast<double>(shape.width) / shape.height;
+  options.windowWidth = static_cast<int>(std::lround(options.windowHeight * aspect));
+}
+
 }  // namespace
 
 const char* UsageText() {
@@ -61,9 +73,10 @@ const char* UsageText() {
          "  --autoplay DAYS       let the bot play DAYS whole days (headless)\n"
          "  --seed S              seed of the game's random numbers\n"
          "  --save-dir DIR        keep the save in DIR instead of the user's data directory\n"
-         "  --window WxH          window size (default 540x960)\n"
+         "  --window WxH          window size (default 540x960; with --device, 960 tall in the\n"
+         "                        device's shape: phone 432x960, tablet 600x960)\n"
          "  --fullscreen          start in fullscreen (F11 toggles)\n"
-         "  --device phone|tablet force the screen shape the game sees\n"
+         "  --device phone|tablet force the screen shape the game sees (letterboxed into --window)\n"
          "  --gles                draw through OpenGL ES 3.0 instead of desktop OpenGL\n"
          "  --screenshot FILE     write a PNG of the last frame (with --frames)\n"
          "  --click X,Y@FRAME     click at window pixel X,Y on frame FRAME (repeatable)\n"
@@ -79,6 +92,7 @@ const char* UsageText() {
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options options;
+  bool windowGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto value = [&]() -> std::optional<std::string_view> {
@@ -119,6 +133,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         error = "--window takes WIDTHxHEIGHT, e.g. 540x960, not '" + std::string(*v) + "'";
         return std::nullopt;
       }
+      windowGiven = true;
     } else if (arg == "--fullscreen") {
       options.fullscreen = true;
     } else if (arg == "--device") {
@@ -167,6 +182,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       return std::nullopt;
     }
   }
+  if (!windowGiven) FitWindowToDevice(options);
   return options;
 }
 
