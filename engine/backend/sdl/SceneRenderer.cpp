@@ -55,6 +55,58 @@ Matrix4 LookAt(Vector3 eye, Vector3 forward) {
   return glm::lookAt(eye, eye + forward, up);
 }
 
+// A box along the axes of the light's view (which looks down -z).
+struct LightSpaceBox {
+  Vector3 low{std::numeric_limits<float>::max()}, high{-std::numeric_limits<float>::max()};
+  void Add(Vector3 p) {
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  void Add(const LightSpaceBox& other) {
+    Add(other.low);
+    Add(other.high);
+  }
+  // Overlaps seen from the light, at any depth.
+  bool OverlapsAcross(const LightSpaceBox& other) const {
+    return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y && other.low.y <= high.y;
+  }
+};
+
+LightSpaceBox ToLightSpace(const Bounds& bounds, const Matrix4& lightView) {
+  LightSpaceBox box;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 p((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
+                    (corner & 4) ? bounds.max.z : bounds.min.z);
+    box.Add(Vector3(lightView * Vector4(p, 1.0f)));
+  }
+  return box;
+}
+
+
+
+// What the camera sees out to the shadow distance, seen from the light and cut down to the
+// receivers it sees: the part of the world whose shadows can show.
+LightSpaceBox ShadowedArea(const Camera& camera, const Matrix4& lightView) {
+  const float nearest = camera.GetNearClipPlane();
+  const float farthest = std::max(nearest, std::min(camera.GetFarClipPlane(), SceneRenderer::kShadowDistance));
+  LightSpaceBox view;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 viewport((corner & 1) ? 1.0f : 0.0f, (corner & 2) ? 1.0f : 0.0f, (corner & 4) ? farthest : nearest);
+    view.Add(Vector3(lightView * Vector4(camera.ViewportToWorldPoint(viewport), 1.0f)));
+  }
+  const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+  LightSpaceBox seen;
+  for (const MeshRenderer* renderer : RenderRegistry::Get().MeshRenderers()) {
+    if (!Usable(renderer) || !renderer->GetReceiveShadows() || !renderer->GetMesh() || !camera.Draws(*renderer)) continue;
+    const Bounds bounds = renderer->WorldBounds();
+    if (!OutsideView(bounds, viewProjection)) seen.Add(ToLightSpace(bounds, lightView));
+  }
+  LightSpaceBox area;
+  area.low = glm::max(view.low, seen.low);
+  area.high = glm::min(view.high, seen.high);
+  return area.low.x < area.high.x && area.low.y < area.high.y ? area : view;
+}
+
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
@@ -205,29 +257,28 @@ void SceneRenderer::GatherLights(LightSetup& setup) const {
 
 bool SceneRenderer::RenderShadowMap(GpuCache& cache, const LightSetup& lights, const Camera* mainCamera) {
   const Light& light = *lights.shadowLight;
+  const Vector3 direction = glm::normalize(light.Direction());
+  // Light space turns with the light but never moves, so a map snapped to its texels stays put
+  // while the camera glides.
+  const Matrix4 lightView = LookAt(Vector3(0), direction);
+  const bool fitToView = mainCamera && light.GetType() != LightType::Spot;
+  LightSpaceBox area;
+  if (fitToView) area = ShadowedArea(*mainCamera, lightView);
+
   std::vector<DrawItem> casters;
-  Bounds box;
-  bool any = false;
-  const Vector3 eye = mainCamera ? mainCamera->GetTransform()->GetPosition() : Vector3(0);
+  LightSpaceBox reach;
   for (const MeshRenderer* renderer : RenderRegistry::Get().MeshRenderers()) {
     if (!Usable(renderer) || !renderer->GetCastShadows() || !renderer->GetMesh() || IsTransparent(*renderer)) continue;
     if (mainCamera && !mainCamera->Draws(*renderer)) continue;
-    const Bounds bounds = renderer->WorldBounds();
-    if (mainCamera && glm::distance(bounds.Center(), eye) > kShadowDistance) continue;
+    const LightSpaceBox bounds = ToLightSpace(renderer->WorldBounds(), lightView);
+    if (fitToView && !area.OverlapsAcross(bounds)) continue;
     const GpuMesh* mesh = cache.Get(*renderer->GetMesh());
     if (!mesh) continue;
     casters.push_back({renderer, mesh, 0});
-    if (!any) {
-      box = bounds;
-      any = true;
-    } else {
-      box.Encapsulate(bounds.min);
-      box.Encapsulate(bounds.max);
-    }
+    reach.Add(bounds);
   }
-  if (!any) return false;
+  if (casters.empty()) return false;
 
-  const Vector3 direction = glm::normalize(light.Direction());
   if (light.GetType() == LightType::Spot) {
     const Vector3 position = light.GetTransform()->GetPosition();
     const float half = light.GetSpotAngle() * 0.5f * Mathf::Deg2Rad;
@@ -236,22 +287,20 @@ bool SceneRenderer::RenderShadowMap(GpuCache& cache, const LightSetup& lights, c
     shadowMatrix_ = projection * LookAt(position, direction);
     shadowTexelWorld_ = 2.0f * std::tan(half) * range * 0.5f / kShadowMapSize;
   } else {
-    const Vector3 center = box.Center();
-    const float radius = std::max(glm::length(box.Extents()), 0.01f);
-    const Matrix4 view = LookAt(center - direction * radius * 2.0f, direction);
-    Vector3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vector3 p((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
-                      (corner & 4) ? box.max.z : box.min.z);
-      const Vector3 v = Vector3(view * Vector4(p, 1.0f));
-      low = glm::min(low, v);
-      high = glm::max(high, v);
-    }
-    const float pad = radius * 0.05f;
-    const Matrix4 projection =
-        glm::ortho(low.x - pad, high.x + pad, low.y - pad, high.y + pad, -high.z - pad, -low.z + pad);
-    shadowMatrix_ = projection * view;
-    shadowTexelWorld_ = std::max(high.x - low.x, high.y - low.y) / kShadowMapSize;
+    // Across the light the map covers the shadowed area (all the casters when no camera looks);
+    // along it, everything from the first caster to the farthest receiver.
+    const LightSpaceBox across = fitToView ? area : reach;
+    float size = std::max({across.high.x - across.low.x, across.high.y - across.low.y, 0.01f});
+    // Sizes come in steps, so a turning camera changes the texels' size only now and then.
+    size = std::exp2(std::ceil(std::log2(size) * 8.0f) / 8.0f) * 1.02f;
+    const float texel = size / kShadowMapSize;
+    const Vector2 center = glm::floor(Vector2(across.low + across.high) * 0.5f / texel) * texel;
+    const float front = std::max(reach.high.z, across.high.z), back = std::min(reach.low.z, across.low.z);
+    const float pad = 0.05f * (front - back) + 0.01f;
+    const Matrix4 projection = glm::ortho(center.x - size * 0.5f, center.x + size * 0.5f, center.y - size * 0.5f,
+                                          center.y + size * 0.5f, -front - pad, -back + pad);
+    shadowMatrix_ = projection * lightView;
+    shadowTexelWorld_ = texel;
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);

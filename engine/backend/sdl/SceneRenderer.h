@@ -20,8 +20,9 @@ namespace engine::gl {
 class SceneRenderer {
  public:
   static constexpr int kShadowMapSize = 2048;
-  // Shadows are fitted to what casts them within this distance of the main camera.
-  static constexpr float kShadowDistance = 30.0f;
+  // The sun's shadow map covers what the main camera sees out to this distance, so the shadows
+  // around the table are sharp; beyond the map's edge they fade out.
+  static constexpr float kShadowDistance = 8.0f;
 
   SceneRenderer() = default;
   ~SceneRenderer();

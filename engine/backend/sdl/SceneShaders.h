@@ -79,7 +79,9 @@ float Shadow() {
     vec2 offset = spin * kPoisson[i] * uShadowTexel * 2.2;
     lit += texture(uShadowMap, vec3(p.xy + offset, p.z));
   }
-  return lit / 12.0;
+  // The map covers only the view near the camera: its shadows fade out towards the edge.
+  float edge = min(min(p.x, 1.0 - p.x), min(p.y, 1.0 - p.y));
+  return mix(1.0, lit / 12.0, clamp(edge * 20.0, 0.0, 1.0));
 }
 
 float Wrapped(vec3 normal, vec3 toLight) {
