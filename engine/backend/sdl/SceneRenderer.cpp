@@ -82,8 +82,6 @@ LightSpaceBox ToLightSpace(const Bounds& bounds, const Matrix4& lightView) {
   return box;
 }
 
-
-
 // What the camera sees out to the shadow distance, seen from the light and cut down to the
 // receivers it sees: the part of the world whose shadows can show.
 LightSpaceBox ShadowedArea(const Camera& camera, const Matrix4& lightView) {
