@@ -1,7 +1,6 @@
 // Plays the first box of a fresh game headless, through the same taps a player makes: the start
 // screen's play button, the tray's end, the congratulation panel's continue button. Reads the
 // save and the screens the way the player would see them.
-#include "content/GameScenes.h"
 #include "content/ui/CongratsPanel.h"
 #include "content/ui/StartScreenLayout.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -14,7 +13,7 @@
 #include "game/progression/CoinManager.h"
 #include "game/progression/DailyRewardSystem.h"
 #include "game/ui/UIManager.h"
-#include "tests/support/GameTest.h"
+#include "tests/scenario/BootedGameTest.h"
 
 #include <vector>
 
@@ -22,7 +21,6 @@ namespace {
 
 using engine::PlayerPrefs;
 using game::LunchBoxState;
-using testing_support::GameTest;
 
 class BoxWatcher : public engine::Behaviour {
  public:
@@ -48,11 +46,10 @@ class BoxWatcher : public engine::Behaviour {
   }
 };
 
-class DayFlow : public GameTest {
+class DayFlow : public testing_support::BootedGameTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    content::BootGame();
+    BootedGameTest::SetUp();
     watcher_ = MakeObject("BoxWatcher")->AddComponent<BoxWatcher>();
     engine::DontDestroyOnLoad(watcher_->GetGameObject());
   }
@@ -60,19 +57,6 @@ class DayFlow : public GameTest {
   bool PanelShown(game::UIScreenType screen) {
     engine::GameObject* panel = game::UIManager::Instance()->Panel(screen);
     return panel && panel->ActiveInHierarchy();
-  }
-  bool Shown(const char* name) {
-    engine::GameObject* object = world().FindGameObject(name);
-    return object && object->ActiveInHierarchy();
-  }
-  game::LunchBox* CurrentBox() {
-    auto* manager = engine::FindObjectOfType<game::LevelManager>();
-    game::MiniLevel* level = manager ? manager->CurrentMiniLevel() : nullptr;
-    return level ? level->LunchBox.Get() : nullptr;
-  }
-  bool BoxIs(LunchBoxState state) {
-    game::LunchBox* box = CurrentBox();
-    return box && box->GetGameObject()->ActiveInHierarchy() && box->State() == state;
   }
   std::vector<LunchBoxState> StateOrder() const {
     std::vector<LunchBoxState> order;

@@ -1,6 +1,5 @@
 // The play button takes the player's first tap from the frame it shows, also when it comes back
 // for the next box while the screen cover is still clearing.
-#include "content/GameScenes.h"
 #include "content/ui/CongratsPanel.h"
 #include "content/ui/StartScreenLayout.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,32 +8,15 @@
 #include "game/lunchbox/LunchBox.h"
 #include "game/placement/LevelFoodSetting.h"
 #include "game/progression/DailyRewardSystem.h"
-#include "tests/support/GameTest.h"
+#include "tests/scenario/BootedGameTest.h"
 
 
 namespace {
 
 using game::LunchBoxState;
 
-class PlayButtonTap : public testing_support::GameTest {
+class PlayButtonTap : public testing_support::BootedGameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    content::BootGame();
-  }
-  bool Shown(const char* name) {
-    engine::GameObject* object = world().FindGameObject(name);
-    return object && object->ActiveInHierarchy();
-  }
-  game::LunchBox* CurrentBox() {
-    auto* manager = engine::FindObjectOfType<game::LevelManager>();
-    game::MiniLevel* level = manager ? manager->CurrentMiniLevel() : nullptr;
-    return level ? level->LunchBox.Get() : nullptr;
-  }
-  bool BoxIs(LunchBoxState state) {
-    game::LunchBox* box = CurrentBox();
-    return box && box->GetGameObject()->ActiveInHierarchy() && box->State() == state;
-  }
   float CoverAlpha() {
     engine::GameObject* cover = world().FindGameObject("ScreenFadeCanvas");
     auto* group = cover ? cover->GetComponent<engine::CanvasGroup>() : nullptr;

@@ -1,7 +1,6 @@
 // Plays the first three boxes of a fresh game headless and watches what comes after each: the
 // first food's bar filling a third and two thirds, its unlock claimed with the window's own
 // button, and the daily reward claimed before the second box, all through a player's taps.
-#include "content/GameScenes.h"
 #include "content/ui/CongratsPanel.h"
 #include "content/ui/StartScreenLayout.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -16,33 +15,15 @@
 #include "game/progression/DailyRewardSystem.h"
 #include "game/progression/UnlockablePoper.h"
 #include "game/progression/UnlockableProgressBar.h"
-#include "tests/support/GameTest.h"
+#include "tests/scenario/BootedGameTest.h"
 
 namespace {
 
 using engine::PlayerPrefs;
 using game::UnlockableProgressBarState;
 
-class UnlocksAndDailyReward : public testing_support::GameTest {
+class UnlocksAndDailyReward : public testing_support::BootedGameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    content::BootGame();
-  }
-
-  bool Shown(const char* name) {
-    engine::GameObject* object = world().FindGameObject(name);
-    return object && object->ActiveInHierarchy();
-  }
-  game::LunchBox* CurrentBox() {
-    auto* manager = engine::FindObjectOfType<game::LevelManager>();
-    game::MiniLevel* level = manager ? manager->CurrentMiniLevel() : nullptr;
-    return level ? level->LunchBox.Get() : nullptr;
-  }
-  bool BoxIs(game::LunchBoxState state) {
-    game::LunchBox* box = CurrentBox();
-    return box && box->GetGameObject()->ActiveInHierarchy() && box->State() == state;
-  }
   int Coins() { return PlayerPrefs::GetInt(game::SimpleSaveSystem::s_Coins_Key, 0); }
 
   // Opens the box under the start screen, empties its tray and continues past the
