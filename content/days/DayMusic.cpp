@@ -7,7 +7,7 @@
 namespace content {
 
 namespace {
-// Under the feedback sounds, which play at up to full level: the tune is there to be felt.
+// The tune sits under the feedback sounds, which play at up to full level.
 constexpr float kMusicVolume = 0.8f;
 }  // namespace
 

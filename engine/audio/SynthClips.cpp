@@ -115,8 +115,8 @@ std::shared_ptr<AudioClip> MusicLoop() {
       {{57, 62, 65, kRest}, {50, 45}, {74, 77, 81, kRest, 77, 76, 74, kRest}},
       {{55, 59, 62, 65}, {43, 50}, {79, kRest, 77, kRest, 74, kRest, 71, 74}},
   }};
-  // Nothing in the tune reaches above 5 kHz, so half the usual rate loses nothing and halves
-  // the time and memory it takes.
+  // The tune's sound lies below 5 kHz (its highest partial is C7, 2.1 kHz; the shaker is a soft
+  // puff), so half the usual rate keeps all of it and halves the time and memory it takes.
   ToneGenerator synth(ToneGenerator::kDefaultSampleRate / 2);
   for (std::size_t b = 0; b < bars.size(); ++b) {
     const float barStart = bar * static_cast<float>(b);
