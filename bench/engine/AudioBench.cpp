@@ -1,5 +1,5 @@
 // Audio and feedback costs per frame: advancing and listing voices, mixing them for a device,
-// stepping confetti, and the one-off synthesis of the built-in clips.
+// stepping confetti, and the one-off synthesis of the built-in clips and of the music.
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SynthClips.h"
@@ -93,5 +93,12 @@ void BM_SynthesiseBuiltInClips(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SynthesiseBuiltInClips)->Unit(benchmark::kMillisecond);
+
+// The kitchen tune alone: paid once per process, when the first day scene is built behind the
+// loading screen.
+void BM_SynthesiseMusicLoop(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(engine::SynthClips::Make("music_loop"));
+}
+BENCHMARK(BM_SynthesiseMusicLoop)->Unit(benchmark::kMillisecond);
 
 }  // namespace

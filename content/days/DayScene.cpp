@@ -1,6 +1,7 @@
 #include "content/days/DayScene.h"
 
 #include "content/camera/CameraRig.h"
+#include "content/days/DayMusic.h"
 #include "content/lunchbox/LunchBoxPrefab.h"
 #include "content/ui/ChannelPanels.h"
 #include "content/unlocks/DayUnlocks.h"
@@ -120,7 +121,9 @@ game::LevelManager* BuildDayScene(const DayDescription& day, const DaySceneHooks
 
   GameObject* spotLight = BuildLights();
   BuildCameraRig(nullptr, spotLight);
-  BuildChannelPanels(*world.CreateGameObject("VoskGameManager")->AddComponent<game::VoskGameManager>());
+  auto* channelPanels = world.CreateGameObject("VoskGameManager")->AddComponent<game::VoskGameManager>();
+  BuildChannelPanels(*channelPanels);
+  BuildDayMusic(*channelPanels);
 
   BuildDayUnlocks(day);
 

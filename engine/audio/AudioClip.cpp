@@ -26,12 +26,13 @@ std::shared_ptr<AudioClip> AudioClip::FromPcm16(std::string name, int sampleRate
   return std::make_shared<AudioClip>(std::move(name), sampleRate, std::move(converted));
 }
 
-float AudioClip::SampleAt(double seconds) const {
+float AudioClip::SampleAt(double seconds, bool loop) const {
   const double index = seconds * sampleRate_;
   if (index < 0 || samples_.empty()) return 0.0f;
   const auto first = static_cast<std::size_t>(index);
   if (first >= samples_.size()) return 0.0f;
-  const float next = first + 1 < samples_.size() ? samples_[first + 1] : 0.0f;
+  const float after = loop ? samples_.front() : 0.0f;
+  const float next = first + 1 < samples_.size() ? samples_[first + 1] : after;
   const float t = static_cast<float>(index - static_cast<double>(first));
   return samples_[first] + (next - samples_[first]) * t;
 }

@@ -22,7 +22,8 @@ class AudioClip {
   float GetLength() const { return length_; }
   const std::vector<float>& Samples() const { return samples_; }
   // The signal at a time in seconds, interpolated between samples; silence outside the clip.
-  float SampleAt(double seconds) const;
+  // When it loops, the last sample leads back into the first rather than into silence.
+  float SampleAt(double seconds, bool loop = false) const;
 
  private:
   std::string name_;

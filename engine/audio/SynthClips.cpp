@@ -89,46 +89,61 @@ std::shared_ptr<AudioClip> Success() {
   return synth.Render("success");
 }
 
-// Four bars at 96 beats a minute over C, Am, F, G: a warm pad, a soft bass, a plucked pentatonic
-// melody and a light off-beat tick. Tails wrap around, so the loop has no seam.
+// The kitchen's background tune: eight bars at 96 beats a minute over C, Am, F, G, C, Am, Dm, G7.
+// A soft pad holds the chords, a round plucked bass walks root and fifth, a music-box melody
+// sings a question in the first four bars and answers it in the last four, ending on the
+// G7 that leads back into the first bar, and a light shaker ticks the off-beats. Every level is
+// set for the clip to sit well under full scale without being scaled. Tails wrap around, so the
+// loop has no seam.
 std::shared_ptr<AudioClip> MusicLoop() {
   constexpr float beat = 60.0f / 96.0f;
   constexpr float bar = 4.0f * beat;
   constexpr float eighth = beat / 2.0f;
+  constexpr int kRest = -1;
   struct Bar {
-    int bass;
-    std::array<int, 3> chord;
-    std::array<int, 8> melody;  // -1 rests
+    std::array<int, 4> chord;   // kRest for a three-note chord
+    std::array<int, 2> bass;    // on beats one and three
+    std::array<int, 8> melody;  // eighths
   };
-  constexpr std::array<Bar, 4> bars{{
-      {48, {60, 64, 67}, {76, -1, 79, 81, 79, -1, 76, 74}},
-      {45, {57, 60, 64}, {72, -1, 76, -1, 74, 72, 69, -1}},
-      {41, {53, 57, 60}, {69, 72, 77, -1, 76, 72, 74, -1}},
-      {43, {55, 59, 62}, {71, 74, 79, -1, 77, 76, 74, -1}},
+  constexpr std::array<Bar, 8> bars{{
+      {{60, 64, 67, kRest}, {48, 55}, {76, kRest, 79, 81, 79, kRest, 76, 74}},
+      {{57, 60, 64, kRest}, {45, 52}, {72, kRest, 76, kRest, 74, 72, 69, kRest}},
+      {{57, 60, 65, kRest}, {41, 48}, {69, 72, 77, kRest, 76, 72, 74, kRest}},
+      {{55, 59, 62, kRest}, {43, 50}, {71, 74, 79, kRest, 77, 76, 74, kRest}},
+      {{55, 60, 64, kRest}, {48, 55}, {76, kRest, 79, 84, 83, kRest, 79, 76}},
+      {{57, 60, 64, kRest}, {45, 52}, {81, kRest, 76, kRest, 79, 76, 72, kRest}},
+      {{57, 62, 65, kRest}, {50, 45}, {74, 77, 81, kRest, 77, 76, 74, kRest}},
+      {{55, 59, 62, 65}, {43, 50}, {79, kRest, 77, kRest, 74, kRest, 71, 74}},
   }};
-  ToneGenerator synth;
+  // The tune's sound lies below 5 kHz (its highest partial is C7, 2.1 kHz; the shaker is a soft
+  // puff), so half the usual rate keeps all of it and halves the time and memory it takes.
+  ToneGenerator synth(ToneGenerator::kDefaultSampleRate / 2);
   for (std::size_t b = 0; b < bars.size(); ++b) {
     const float barStart = bar * static_cast<float>(b);
+    // Each chord swells in and lingers into the next, so the changes blend.
     for (int note : bars[b].chord) {
-      synth.Add({.start = barStart, .duration = bar + 0.4f, .frequency = Note(note),
-                 .waveform = Waveform::Triangle, .volume = 0.05f, .attack = 0.35f, .decay = 0.5f,
-                 .cutoff = 900});
+      if (note == kRest) continue;
+      synth.Add({.start = barStart, .duration = bar + 0.5f, .frequency = Note(note),
+                 .waveform = Waveform::Triangle, .volume = 0.045f, .attack = 0.4f, .decay = 0.4f,
+                 .cutoff = 1000});
     }
-    for (int half = 0; half < 2; ++half) {
-      synth.Add({.start = barStart + 2.0f * beat * half, .duration = 0.7f,
-                 .frequency = Note(bars[b].bass), .volume = 0.22f, .attack = 0.01f, .decay = 3});
+    // A triangle under a low-pass keeps enough overtones to be heard on a phone's speaker.
+    for (std::size_t half = 0; half < bars[b].bass.size(); ++half) {
+      synth.Add({.start = barStart + 2.0f * beat * static_cast<float>(half), .duration = 0.8f,
+                 .frequency = Note(bars[b].bass[half]), .waveform = Waveform::Triangle, .volume = 0.2f,
+                 .attack = 0.008f, .decay = 4, .cutoff = 600});
     }
     for (std::size_t i = 0; i < bars[b].melody.size(); ++i) {
       const float start = barStart + eighth * static_cast<float>(i);
-      if (bars[b].melody[i] >= 0) {
-        synth.Add({.start = start, .duration = 0.55f, .frequency = Note(bars[b].melody[i]),
-                   .volume = 0.11f, .attack = 0.004f, .decay = 6});
-        synth.Add({.start = start, .duration = 0.3f, .frequency = Note(bars[b].melody[i] + 12),
-                   .waveform = Waveform::Triangle, .volume = 0.025f, .attack = 0.004f, .decay = 12});
+      if (const int note = bars[b].melody[i]; note != kRest) {
+        synth.Add({.start = start, .duration = 0.8f, .frequency = Note(note), .volume = 0.12f,
+                   .attack = 0.003f, .decay = 5});
+        synth.Add({.start = start, .duration = 0.35f, .frequency = Note(note + 12), .volume = 0.025f,
+                   .attack = 0.003f, .decay = 11});
       }
       if (i % 2 == 1) {
         synth.Add({.start = start, .duration = 0.03f, .frequency = 1, .waveform = Waveform::Noise,
-                   .volume = 0.035f, .attack = 0.001f, .decay = 120, .cutoff = 8000});
+                   .volume = 0.03f, .attack = 0.001f, .decay = 120, .cutoff = 7000});
       }
     }
   }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace engine {
 namespace {
@@ -27,6 +28,28 @@ float PolyBlep(float phase, float step) {
     return t * t + t + t + 1.0f;
   }
   return 0.0f;
+}
+
+bool SoundsTheSame(const Tone& a, const Tone& b) {
+  return a.duration == b.duration && a.frequency == b.frequency && a.endFrequency == b.endFrequency &&
+         a.waveform == b.waveform && a.volume == b.volume && a.attack == b.attack && a.decay == b.decay &&
+         a.cutoff == b.cutoff && a.endCutoff == b.endCutoff;
+}
+
+// Adds a rendered tone into the clip from sample `first` on; with `wrap`, what runs past the end
+// continues at the start.
+void MixAt(const std::vector<float>& tone, std::size_t first, std::vector<float>& out, bool wrap) {
+  std::size_t done = 0;
+  while (done < tone.size()) {
+    std::size_t at = first + done;
+    if (at >= out.size()) {
+      if (!wrap) return;
+      at %= out.size();
+    }
+    const std::size_t run = std::min(tone.size() - done, out.size() - at);
+    for (std::size_t i = 0; i < run; ++i) out[at + i] += tone[done + i];
+    done += run;
+  }
 }
 
 float Sweep(float from, float to, float t) {
@@ -58,7 +81,15 @@ std::shared_ptr<AudioClip> ToneGenerator::Render(std::string name, float length,
   }
   std::vector<float> samples(static_cast<std::size_t>(std::ceil(length * sampleRate_)), 0.0f);
   if (!samples.empty()) {
-    for (const Tone& tone : tones_) RenderTone(tone, samples, wrap);
+    // A note sounds the same wherever it starts, so a tune renders each different tone once and
+    // mixes in a copy for every time it is played.
+    std::vector<std::pair<const Tone*, std::vector<float>>> rendered;
+    for (const Tone& tone : tones_) {
+      auto same = std::find_if(rendered.begin(), rendered.end(),
+                               [&](const auto& done) { return SoundsTheSame(*done.first, tone); });
+      if (same == rendered.end()) same = rendered.insert(same, {&tone, RenderTone(tone)});
+      MixAt(same->second, static_cast<std::size_t>(tone.start * static_cast<float>(sampleRate_)), samples, wrap);
+    }
     float peak = 0.0f;
     for (float s : samples) peak = std::max(peak, std::fabs(s));
     if (peak > kPeak) {
@@ -69,50 +100,66 @@ std::shared_ptr<AudioClip> ToneGenerator::Render(std::string name, float length,
   return std::make_shared<AudioClip>(std::move(name), sampleRate_, std::move(samples));
 }
 
-void ToneGenerator::RenderTone(const Tone& tone, std::vector<float>& out, bool wrap) const {
+std::vector<float> ToneGenerator::RenderTone(const Tone& tone) const {
   const float rate = static_cast<float>(sampleRate_);
-  const auto first = static_cast<std::size_t>(tone.start * rate);
+  const float secondsPerSample = 1.0f / rate;
+  const float durationReciprocal = 1.0f / tone.duration;
   const auto count = static_cast<std::size_t>(tone.duration * rate);
+  std::vector<float> out(count, 0.0f);
   const float nyquist = rate * 0.45f;
   const float decayStep = std::exp(-tone.decay / rate);
+  const bool sweepsFrequency = tone.endFrequency > 0.0f;
   const bool sweepsCutoff = tone.endCutoff > 0.0f && tone.endCutoff != tone.cutoff;
   float filterCoefficient = 1.0f - std::exp(-kTwoPi * std::min(tone.cutoff, nyquist) / rate);
+  float step = std::min(tone.frequency, nyquist) / rate;
   float decayLevel = 1.0f;
   float phase = 0.0f;
   float filtered = 0.0f;
-  // A fixed seed per tone keeps every render of a sound identical.
-  std::uint32_t noise = 0x9E3779B9u ^ static_cast<std::uint32_t>(first * 2654435761u + count);
+  // A sine that holds its pitch (every note of the music) turns a unit phasor by a fixed angle
+  // each sample instead of calling sin: the same wave at a fraction of the cost. Doubles keep its
+  // length at 1 over a clip of any length.
+  const bool steadySine = tone.waveform == Waveform::Sine && !sweepsFrequency;
+  const double angle = 2.0 * std::numbers::pi * static_cast<double>(step);
+  const double turnCos = std::cos(angle);
+  const double turnSin = std::sin(angle);
+  double phasorCos = 1.0;
+  double phasorSin = 0.0;
+  // A fixed seed keeps every render of a sound identical.
+  std::uint32_t noise = 0x9E3779B9u ^ static_cast<std::uint32_t>(count * 2654435761u);
 
   for (std::size_t i = 0; i < count; ++i) {
-    std::size_t index = first + i;
-    if (index >= out.size()) {
-      if (!wrap) break;
-      index %= out.size();
-    }
-    const float time = static_cast<float>(i) / rate;
-    const float progress = time / tone.duration;
-    const float frequency = std::min(Sweep(tone.frequency, tone.endFrequency, progress), nyquist);
-    const float step = frequency / rate;
+    const float time = static_cast<float>(i) * secondsPerSample;
+    const float progress = time * durationReciprocal;
+    if (sweepsFrequency) step = std::min(Sweep(tone.frequency, tone.endFrequency, progress), nyquist) / rate;
 
     float value = 0.0f;
     switch (tone.waveform) {
       case Waveform::Sine:
-        value = std::sin(kTwoPi * phase);
+        if (steadySine) {
+          value = static_cast<float>(phasorSin);
+          const double turnedCos = phasorCos * turnCos - phasorSin * turnSin;
+          phasorSin = phasorCos * turnSin + phasorSin * turnCos;
+          phasorCos = turnedCos;
+        } else {
+          value = std::sin(kTwoPi * phase);
+        }
         break;
       case Waveform::Triangle:
         value = 4.0f * std::fabs(phase - 0.5f) - 1.0f;
         break;
-      case Waveform::Square:
-        value = (phase < 0.5f ? 1.0f : -1.0f) + PolyBlep(phase, step) -
-                PolyBlep(std::fmod(phase + 0.5f, 1.0f), step);
+      case Waveform::Square: {
+        const float halfCycleOn = phase < 0.5f ? phase + 0.5f : phase - 0.5f;
+        value = (phase < 0.5f ? 1.0f : -1.0f) + PolyBlep(phase, step) - PolyBlep(halfCycleOn, step);
         break;
+      }
       case Waveform::Noise:
         noise = noise * 1664525u + 1013904223u;
         value = static_cast<float>(noise >> 8) / static_cast<float>(1u << 23) - 1.0f;
         break;
     }
+    // The step stays below half a cycle, so one subtraction keeps the phase in [0, 1).
     phase += step;
-    phase -= std::floor(phase);
+    if (phase >= 1.0f) phase -= 1.0f;
 
     if (tone.cutoff > 0.0f) {
       if (sweepsCutoff) {
@@ -132,8 +179,9 @@ void ToneGenerator::RenderTone(const Tone& tone, std::vector<float>& out, bool w
     const float remaining = tone.duration - time;
     if (remaining < kReleaseSeconds) envelope *= std::max(0.0f, remaining / kReleaseSeconds);
 
-    out[index] += value * envelope * tone.volume;
+    out[i] = value * envelope * tone.volume;
   }
+  return out;
 }
 
 }  // namespace engine

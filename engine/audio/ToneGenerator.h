@@ -44,7 +44,8 @@ class ToneGenerator {
   std::shared_ptr<AudioClip> Render(std::string name, float length = 0.0f, bool wrap = false) const;
 
  private:
-  void RenderTone(const Tone& tone, std::vector<float>& out, bool wrap) const;
+  // One tone from its start, at full length.
+  std::vector<float> RenderTone(const Tone& tone) const;
 
   int sampleRate_;
   std::vector<Tone> tones_;

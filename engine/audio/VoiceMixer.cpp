@@ -67,7 +67,7 @@ void VoiceMixer::Mix(float* out, int frames) {
       }
       if (cursor.voice.paused && cursor.gain <= 0.0f) continue;
       const AudioClip& clip = *cursor.voice.clip;
-      sum += clip.SampleAt(cursor.position) * cursor.gain;
+      sum += clip.SampleAt(cursor.position, cursor.voice.loop) * cursor.gain;
       cursor.position += secondsPerFrame * cursor.voice.pitch;
       const double length = clip.GetLength();
       if (cursor.position >= length) {

@@ -128,6 +128,7 @@ void SceneManager::Load(int buildIndex, LoadSceneMode mode) {
   if (entry.build) entry.build(*scene);
   building_ = nullptr;
   for (GameObject* root : scene->GetRootGameObjects()) world_.Wake(root);
+  if (scene->IsLoaded()) sceneLoaded.Invoke(*scene);
 }
 
 void SceneManager::Unload(Scene* scene) {

@@ -2,6 +2,7 @@
 // The build list of scenes and the loaded scenes. Scenes are built by functions registered in the
 // build list; loads and unloads are asynchronous and complete at the start of a later frame.
 // A single-mode load tears down every object that is not marked to survive loads.
+#include "engine/event/Event.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Scene.h"
 
@@ -26,6 +27,11 @@ struct SceneBuildEntry {
 
 class SceneManager {
  public:
+  // Raised for every scene loaded, once its objects are built and awake (Awake and OnEnable have
+  // run) and before they start or the load reports: the moment to adjust what a scene brought
+  // before a frame of it is seen or heard.
+  static inline Event<Scene&> sceneLoaded;
+
   explicit SceneManager(World& world);
   ~SceneManager();
 

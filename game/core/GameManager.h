@@ -30,6 +30,7 @@ class GameManager : public GenericSingleton<GameManager> {
   void CheckSettings_Music();
   void CheckSettings_Sound();
   void OnLevelLoadCompleted();
+  void OnSceneLoaded(engine::Scene& scene);
 
  protected:
   void OnEnable() override;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace engine;
 
@@ -16,6 +17,12 @@ float Peak(const AudioClip& clip) {
   float peak = 0.0f;
   for (float s : clip.Samples()) peak = std::max(peak, std::fabs(s));
   return peak;
+}
+
+float Rms(const float* first, const float* last) {
+  double sum = 0.0;
+  for (const float* s = first; s != last; ++s) sum += static_cast<double>(*s) * *s;
+  return static_cast<float>(std::sqrt(sum / static_cast<double>(last - first)));
 }
 
 int ZeroCrossings(const AudioClip& clip) {
@@ -33,7 +40,7 @@ TEST(SynthClips, EveryBuiltInSoundLoadsByNameAudibleWithoutClippingOrClicks) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->GetName(), name);
     EXPECT_GT(clip->GetLength(), 0.02f);
-    EXPECT_LT(clip->GetLength(), name == "music_loop" ? 12.0f : 1.5f);
+    EXPECT_LT(clip->GetLength(), name == "music_loop" ? 30.0f : 1.5f);
     EXPECT_GT(Peak(*clip), 0.05f) << "audible";
     EXPECT_LE(Peak(*clip), 0.9f + 1e-6f) << "headroom left for the mix";
     const auto& s = clip->Samples();
@@ -45,6 +52,35 @@ TEST(SynthClips, EveryBuiltInSoundLoadsByNameAudibleWithoutClippingOrClicks) {
     EXPECT_EQ(Resources::Load<AudioClip>(name), clip) << "synthesised once, then cached";
   }
   EXPECT_EQ(SynthClips::Make("bgm"), nullptr) << "the game maps its own names onto these";
+}
+
+TEST(SynthClips, TheMusicLoopIsEightWholeBarsAtAModestEvenLevelAndLoopsWithoutASeam) {
+  const auto music = Resources::Load<AudioClip>("music_loop");
+  ASSERT_NE(music, nullptr);
+  const auto& s = music->Samples();
+  const int rate = music->GetFrequency();
+  EXPECT_EQ(music->GetSampleCount(), 20 * rate) << "eight bars of four beats at 96 a minute";
+
+  EXPECT_LE(Peak(*music), 0.5f) << "at least 6 dB under full scale, under the feedback sounds";
+  const float rms = Rms(s.data(), s.data() + s.size());
+  EXPECT_GT(rms, 0.03f);
+  EXPECT_LT(rms, 0.1f);
+  double sum = 0.0;
+  for (float sample : s) sum += sample;
+  EXPECT_LT(std::fabs(sum / static_cast<double>(s.size())), 1e-3) << "no offset to thump when it starts or stops";
+  // No half second drops out or stands out.
+  for (std::size_t at = 0; at + rate / 2 <= s.size(); at += rate / 2) {
+    SCOPED_TRACE(static_cast<float>(at) / static_cast<float>(rate));
+    const float part = Rms(s.data() + at, s.data() + at + rate / 2);
+    EXPECT_GT(part, rms * 0.25f);
+    EXPECT_LT(part, rms * 2.0f);
+  }
+  // Going from the last sample back to the first is no bigger a step than the tune takes
+  // anywhere inside it, so the loop does not click.
+  std::vector<float> steps;
+  for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::fabs(s[i] - s[i - 1]));
+  std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
+  EXPECT_LE(std::fabs(s.front() - s.back()), steps[steps.size() * 99 / 100]);
 }
 
 TEST(SynthClips, AClipTheGameRegisteredUnderABuiltInNameIsKept) {
@@ -69,6 +105,35 @@ TEST(ToneGenerator, RendersTheRequestedPitchSweepAndLength) {
   EXPECT_FLOAT_EQ(rising->GetLength(), 2.0f);
   // An exponential sweep from 200 to 800 Hz averages 600 / ln 4 ≈ 433 cycles in its second.
   EXPECT_NEAR(ZeroCrossings(*rising), 2 * 433, 10);
+}
+
+TEST(ToneGenerator, RepeatedAndDifferentNotesMixAsIfEachWereRenderedAlone) {
+  const Tone note{.start = 0.1f, .duration = 0.3f, .frequency = 440.0f, .volume = 0.2f, .decay = 5.0f};
+  Tone again = note;
+  again.start = 0.55f;
+  Tone higher = note;
+  higher.start = 0.2f;
+  higher.frequency = 660.0f;
+  Tone softer = again;
+  softer.start = 0.6f;
+  softer.volume = 0.1f;
+  const Tone tones[] = {note, again, higher, softer};
+
+  ToneGenerator together(8000);
+  for (const Tone& tone : tones) together.Add(tone);
+  const auto mixed = together.Render("mixed", 1.0f);
+  std::vector<float> expected(8000, 0.0f);
+  for (const Tone& tone : tones) {
+    ToneGenerator alone(8000);
+    alone.Add(tone);
+    const auto clip = alone.Render("alone", 1.0f);
+    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] += clip->Samples()[i];
+  }
+  ASSERT_EQ(mixed->Samples().size(), expected.size());
+  float worst = 0.0f;
+  for (std::size_t i = 0; i < expected.size(); ++i) worst = std::max(worst, std::fabs(mixed->Samples()[i] - expected[i]));
+  EXPECT_LT(worst, 1e-6f);
+  EXPECT_GT(Peak(*mixed), 0.2f);
 }
 
 TEST(ToneGenerator, WrappedTailsContinueAtTheStartAndBadTonesAreSkipped) {

@@ -83,4 +83,15 @@ TEST(VoiceMixer, LoudSumsAreLimitedAndPausedVoicesHoldTheirPlace) {
   EXPECT_NEAR(out[2 * 199], 0.3f, 1e-5f) << "a loop keeps sounding past its length";
 }
 
+TEST(VoiceMixer, ALoopRunsFromItsLastSampleStraightIntoItsFirst) {
+  // Three device frames per clip sample, so some fall between the clip's last sample and its first.
+  VoiceMixer mixer(kRate * 3, 2);
+  AudioVoice loop = Voice(1, Constant(0.01f, 0.3f), 1.0f);
+  loop.loop = true;
+  mixer.SetVoices({loop});
+  Mix(mixer, 150);  // past the fade-in
+  const auto out = Mix(mixer, 300);
+  EXPECT_NEAR(*std::min_element(out.begin(), out.end()), 0.3f, 1e-5f) << "it dipped towards silence at the seam";
+}
+
 }  // namespace

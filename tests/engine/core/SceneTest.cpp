@@ -11,9 +11,28 @@ namespace {
 class Marker : public Behaviour {
  public:
   static inline int awakened = 0;
+  static inline int started = 0;
 
  protected:
   void Awake() override { ++awakened; }
+  void Start() override { ++started; }
+};
+
+// Writes down each scene-loaded report with how far the scene's objects had come by then.
+class LoadListener : public Behaviour {
+ public:
+  struct Report {
+    std::string scene;
+    int awakened;
+    int started;
+  };
+  std::vector<Report> reports;
+
+  void OnSceneLoaded(Scene& scene) { reports.push_back({scene.GetName(), Marker::awakened, Marker::started}); }
+
+ protected:
+  void OnEnable() override { SceneManager::sceneLoaded.Add(this, &LoadListener::OnSceneLoaded); }
+  void OnDisable() override { SceneManager::sceneLoaded.Remove(this, &LoadListener::OnSceneLoaded); }
 };
 
 class Scenes : public WorldTest {
@@ -21,6 +40,7 @@ class Scenes : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     Marker::awakened = 0;
+    Marker::started = 0;
     auto build = [](const char* objectName) {
       return [objectName](Scene&) {
         World::Current().CreateGameObject(objectName)->AddComponent<Marker>();
@@ -49,6 +69,32 @@ TEST_F(Scenes, AsyncLoadCompletesOnALaterFrameAndCallsBack) {
   EXPECT_EQ(called, 1);
   EXPECT_NE(world().FindGameObject("day1"), nullptr);
   EXPECT_EQ(scenes().GetActiveScene()->GetName(), "Day1");
+}
+
+TEST_F(Scenes, EveryLoadIsReportedOnceItsObjectsAreAwakeBeforeTheyStartOrTheLoadCompletes) {
+  GameObject* listenerObject = world().CreateGameObject("listener");
+  auto* listener = listenerObject->AddComponent<LoadListener>();
+  DontDestroyOnLoad(listenerObject);
+  world().Step();
+
+  scenes().LoadScene(0);
+  world().Step();
+  auto single = scenes().LoadSceneAsync("Day1");
+  bool reportedBeforeCompletion = false;
+  single->OnCompleted([&](AsyncOperation&) { reportedBeforeCompletion = listener->reports.size() == 2; });
+  world().Step();
+  scenes().LoadSceneAsync("Main", LoadSceneMode::Additive);
+  world().Step();
+
+  ASSERT_EQ(listener->reports.size(), 3u);
+  const char* names[] = {"Loading", "Day1", "Main"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(listener->reports[i].scene, names[i]);
+    EXPECT_EQ(listener->reports[i].awakened, i + 1);
+    EXPECT_EQ(listener->reports[i].started, i) << "reported before the scene's objects start";
+  }
+  EXPECT_TRUE(reportedBeforeCompletion);
 }
 
 TEST_F(Scenes, InvalidIndexOrNameGivesNoOperation) {

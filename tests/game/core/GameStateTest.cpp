@@ -99,12 +99,14 @@ TEST_F(GameStates, ACopyArrivingWithASceneRemovesItselfAndTheFirstKeepsItsState)
 
 TEST_F(GameStates, SavedSettingsAreAppliedAtStart) {
   engine::PlayerPrefs::SetInt(SimpleSaveSystem::s_HapticSetting_Key, 0);
+  engine::PlayerPrefs::SetInt(SimpleSaveSystem::s_SoundSetting_Key, 0);
   GameManager::Instance();
   world().Step();
   EXPECT_FALSE(engine::Haptics::IsEnabled());
-  engine::PlayerPrefs::SetInt(SimpleSaveSystem::s_SoundSetting_Key, 0);
-  GameManager::Instance()->CheckSettings_Sound();
   EXPECT_TRUE(engine::SoundManager::IsMasterMuted());
+  engine::PlayerPrefs::SetInt(SimpleSaveSystem::s_SoundSetting_Key, 1);
+  GameManager::Instance()->CheckSettings_Sound();
+  EXPECT_FALSE(engine::SoundManager::IsMasterMuted());
 }
 
 }  // namespace
