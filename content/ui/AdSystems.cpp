@@ -23,8 +23,8 @@ namespace palette = popup::palette;
 
 // The strip just above the banner and below every pop-up's card: the native ad shown with the
 // small panels and pop-ups, and the message ad, take it in turn.
-constexpr Vector2 kNativeAdOffset{0.0f, 330.0f};
-constexpr Vector2 kNativeAdSize{960.0f, 230.0f};
+constexpr Vector2 kNativeAdOffset{0.0f, 305.0f};
+constexpr Vector2 kNativeAdSize{960.0f, 200.0f};
 // Beside the play button, mirroring the daily-reward button, where the start screen has room.
 constexpr Vector2 kPushItemOffset{-400.0f, 310.0f};
 constexpr Vector2 kPushItemSize{190.0f, 190.0f};
