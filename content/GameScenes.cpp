@@ -32,9 +32,10 @@ void BuildMainScene(engine::Scene&) {
   world.CreateGameObject("LevelLoadSystem")->AddComponent<game::LevelLoadSystem>();
   auto* coins = world.CreateGameObject("CoinManager")->AddComponent<game::CoinManager>();
   world.CreateGameObject("GemManager")->AddComponent<game::GemManager>();
-  world.CreateGameObject("PersistantObject")->AddComponent<game::PersistantObject>();
+  engine::GameObject* persistent = world.CreateGameObject("PersistantObject");
+  persistent->AddComponent<game::PersistantObject>();
   BuildAdSystems();
-  BuildExitDialog();
+  BuildExitDialog(persistent->GetTransform());
   BuildMainScreens(*coins);
   BuildScreenFader();
   BuildDailyRewardSystem();

@@ -12,11 +12,8 @@ namespace content {
 
 namespace palette = popup::palette;
 
-game::ExitDetector* BuildExitDialog() {
-  engine::World& world = engine::World::Current();
-  engine::GameObject* root = world.CreateGameObject("ExitDetector");
-  // Alive for the whole run, like the systems beside it; the back key works in every scene.
-  engine::DontDestroyOnLoad(root);
+game::ExitDetector* BuildExitDialog(engine::Transform* persistent) {
+  engine::GameObject* root = engine::World::Current().CreateGameObject("ExitDetector", persistent);
   auto* detector = root->AddComponent<game::ExitDetector>();
   engine::Canvas* canvas = screens::MakeScreenCanvas("ExitDialogCanvas", root->GetTransform(), screens::kExitDialogOrder);
 

@@ -1,5 +1,8 @@
 #pragma once
-// The back key's watcher and the game's own exit dialog, alive for the whole run.
+// The back key's watcher and the game's own exit dialog.
+namespace engine {
+class Transform;
+}
 namespace game {
 class ExitDetector;
 }
@@ -11,6 +14,7 @@ inline constexpr const char* kExitDialogExitButtonName = "ExitDialogExitButton";
 inline constexpr const char* kExitDialogCancelButtonName = "ExitDialogCancelButton";
 inline constexpr const char* kExitDialogCloseButtonName = "ExitDialogCloseButton";
 
-game::ExitDetector* BuildExitDialog();
+// Under the main scene's persistent object, so the back key works in every scene.
+game::ExitDetector* BuildExitDialog(engine::Transform* persistent);
 
 }  // namespace content
