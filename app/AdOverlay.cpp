@@ -70,9 +70,37 @@ bool AdOverlay::OnPointer(engine::Vector2 screenPoint, bool pressed) {
   return true;
 }
 
+// A small card with the channel's content for the placement: a picture beside the text where
+// the area is wide, above it where it is square.
+void AdOverlay::DrawAdInArea(engine::OverlayPainter& painter, const Rect& area, const std::string& placement) const {
+  using Align = engine::OverlayPainter::Align;
+  const channel::AdPlacementSettings& ad = channel_.Settings().Ad(placement);
+  const float unit = std::min(area.width, area.height) / 20.0f;
+  painter.FillRoundedRect(area, kCard, unit * 3);
+  if (area.width > area.height * 1.6f) {
+    const Rect picture{area.x + unit * 2, area.y + unit * 2, area.height - unit * 4, area.height - unit * 4};
+    painter.FillRoundedRect(picture, kPicture, unit * 2);
+    const float textX = picture.x + picture.width + unit * 2;
+    const float textWidth = area.x + area.width - textX - unit * 2;
+    painter.DrawText(ad.title, {textX, area.y + area.height * 0.55f, textWidth, area.height * 0.3f}, unit * 5.0f, kInk,
+                     Align::Left);
+    painter.DrawText(ad.desc, {textX, area.y + area.height * 0.2f, textWidth, area.height * 0.3f}, unit * 4.0f, kSoftInk,
+                     Align::Left);
+  } else {
+    const Rect picture{area.x + unit * 2, area.y + area.height * 0.3f, area.width - unit * 4, area.height * 0.7f - unit * 2};
+    painter.FillRoundedRect(picture, kPicture, unit * 2);
+    painter.DrawText(ad.title, {area.x, area.y, area.width, area.height * 0.3f}, unit * 3.6f, kInk, Align::Center);
+  }
+  const Rect badge{area.x + unit, area.y + area.height - unit * 5, unit * 6, unit * 4};
+  painter.FillRoundedRect(badge, kButtonOff, unit * 2);
+  painter.DrawText("Ad", badge, unit * 3.0f, Color::White(), Align::Center);
+}
+
 void AdOverlay::Draw(engine::OverlayPainter& painter) {
   const float width = static_cast<float>(engine::Screen::Width()), height = static_cast<float>(engine::Screen::Height());
   using Align = engine::OverlayPainter::Align;
+  for (const auto& [placement, area] : channel_.NativeAds()) DrawAdInArea(painter, area, placement);
+  if (const auto& message = channel_.CurrentMessageAd()) DrawAdInArea(painter, message->showRect, message->placement);
   if (channel_.IsBannerShown()) {
     const float bannerHeight = std::min(width * 0.16f, height * 0.09f);
     painter.FillRoundedRect({0, 0, width, bannerHeight}, kBanner, 0);

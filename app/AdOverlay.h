@@ -1,10 +1,12 @@
 #pragma once
 // The desktop channel's simulated ads as the player sees them: a full-screen ad card with its
-// countdown and the Close and Watch-again buttons, and the banner strip. While a full-screen ad
-// is up it takes every touch, as the ad of a phone's ad SDK would.
+// countdown and the Close and Watch-again buttons, the banner strip, and the native, push and
+// message ads in the screen areas the game gave them. While a full-screen ad is up it takes
+// every touch, as the ad of a phone's ad SDK would.
 #include "engine/backend/Backend.h"
 
 #include <optional>
+#include <string>
 
 namespace channel {
 class DesktopChannel;
@@ -26,6 +28,7 @@ class AdOverlay {
     engine::Rect card, close, watchAgain;
   };
   static Layout LayoutFor(float screenWidth, float screenHeight);
+  void DrawAdInArea(engine::OverlayPainter& painter, const engine::Rect& area, const std::string& placement) const;
   Control ControlAt(engine::Vector2 point) const;
 
   channel::DesktopChannel& channel_;

@@ -3,6 +3,8 @@
 #include "content/days/DayScene.h"
 #include "content/foods/PlacementRig.h"
 #include "content/levels/LevelHooks.h"
+#include "content/ui/AdSystems.h"
+#include "content/ui/ExitDialog.h"
 #include "content/ui/DailyRewardPopup.h"
 #include "content/ui/MainScreens.h"
 #include "content/ui/ScreenFadeCover.h"
@@ -30,7 +32,10 @@ void BuildMainScene(engine::Scene&) {
   world.CreateGameObject("LevelLoadSystem")->AddComponent<game::LevelLoadSystem>();
   auto* coins = world.CreateGameObject("CoinManager")->AddComponent<game::CoinManager>();
   world.CreateGameObject("GemManager")->AddComponent<game::GemManager>();
-  world.CreateGameObject("PersistantObject")->AddComponent<game::PersistantObject>();
+  engine::GameObject* persistent = world.CreateGameObject("PersistantObject");
+  persistent->AddComponent<game::PersistantObject>();
+  BuildAdSystems();
+  BuildExitDialog(persistent->GetTransform());
   BuildMainScreens(*coins);
   BuildScreenFader();
   BuildDailyRewardSystem();

@@ -30,8 +30,9 @@ struct TrayObjects {
   std::vector<game::FoodItemSet*> sets;
 };
 
-// The tray is drawn into this strip of the screen (normalised viewport).
-inline constexpr engine::Rect kTrayViewport{0.0f, 0.0f, 1.0f, 0.2f};
+// The tray is drawn into this strip of the screen (normalised viewport). It stands on the
+// channel's banner, which takes up to the bottom 9% of the screen, so no set hides behind it.
+inline constexpr engine::Rect kTrayViewport{0.0f, 0.09f, 1.0f, 0.2f};
 
 // Kinds the catalogue lacks and counts below one are logged and left out.
 TrayObjects BuildFoodTray(engine::Transform* parent, const std::vector<TraySet>& sets,

@@ -6,10 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/monetization/AdDoubleVideoRewardPanel.h"
 #include "game/monetization/GamePanel.h"
 #include "game/monetization/OppoAdView.h"
 #include "game/monetization/PausePanel.h"
 #include "game/monetization/VoskGameManager.h"
+
+#include <fmt/format.h>
 
 namespace content {
 
@@ -50,6 +53,29 @@ game::OppoAdView* BuildConfirmationDialog(engine::Transform* screen) {
   return dialog;
 }
 
+// Opens over whatever pop-up the video was watched from, so it has a canvas above theirs.
+game::AdDoubleVideoRewardPanel* BuildBonusPanel(engine::Transform* holder) {
+  engine::Canvas* canvas = screens::MakeScreenCanvas("BonusPanelCanvas", holder, screens::kAdPanelsOrder);
+  engine::GameObject* panel = screens::MakeScreenPanel("AdDoubleVideoRewardPanel", canvas->GetTransform());
+  auto* bonus = panel->AddComponent<game::AdDoubleVideoRewardPanel>();
+  popup::Cover("Dim", panel->GetTransform(), palette::Dim);
+  engine::Transform* card =
+      popup::Panel("Card", panel->GetTransform(), {0.0f, 40.0f}, {820.0f, 720.0f}, palette::Peach, 72.0f)->GetTransform();
+  popup::Panel("CardInner", card, {0.0f, -30.0f}, {760.0f, 600.0f}, palette::Cream, 56.0f);
+  popup::Panel("Ribbon", card, {0.0f, 340.0f}, {560.0f, 140.0f}, palette::Mint, 70.0f);
+  popup::Label("Title", card, "额外奖励", {0.0f, 342.0f}, {560.0f, 140.0f}, 76, Color::White(), true);
+  popup::Label("Message", card, "谢谢你多看了一个视频！", {0.0f, 200.0f}, {720.0f, 80.0f}, 46, palette::Cocoa, true);
+  popup::Panel("CoinRim", card, {-90.0f, 50.0f}, {140.0f, 140.0f}, Color::Hex(0xE8A317), 70.0f);
+  popup::Panel("Coin", card, {-90.0f, 50.0f}, {114.0f, 114.0f}, palette::Gold, 57.0f);
+  popup::Label("CoinMark", card, "币", {-90.0f, 50.0f}, {114.0f, 114.0f}, 56, Color::Hex(0xB7700E), true);
+  popup::Label("Amount", card, fmt::format("+{}", game::AdDoubleVideoRewardPanel::kBonusCoins), {80.0f, 50.0f},
+               {220.0f, 120.0f}, 80, palette::Rose, true);
+  bonus->OKBtn =
+      popup::MakeButton(kBonusOkButtonName, card, "领取", {0.0f, -170.0f}, {460.0f, 140.0f}, palette::Rose);
+  panel->SetActive(false);
+  return bonus;
+}
+
 }  // namespace
 
 void BuildChannelPanels(game::VoskGameManager& holder) {
@@ -66,6 +92,7 @@ void BuildChannelPanels(game::VoskGameManager& holder) {
   holder.oppoAdView = BuildConfirmationDialog(canvas->GetTransform());
   panel->SetActive(false);
   holder.gamePanel = gamePanel;
+  holder.adDoubleVideoRewardPanel = BuildBonusPanel(holder.GetTransform());
 }
 
 }  // namespace content

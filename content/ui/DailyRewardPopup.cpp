@@ -2,6 +2,7 @@
 
 #include "content/ui/PopupKit.h"
 #include "content/ui/ScreenCanvas.h"
+#include "content/ui/VideoIcon.h"
 #include "engine/facilities/DailyRewardTimer.h"
 #include "engine/facilities/Feedback.h"
 #include "engine/facilities/ScalePunchPart.h"
@@ -183,6 +184,7 @@ game::DailyRewardSystem* BuildDailyRewardSystem(const DailyRewardList& list, eng
   engine::Button* video = popup::MakeButton("DailyRewardNextDayRvButton", panel, "看视频 领取明日奖励",
                                             {0.0f, buttonsY}, {640.0f, 136.0f}, palette::Mint);
   video->onClick.Add(system, &game::DailyRewardSystem::NextDay_Rv_Button_Clicked);
+  AddVideoIcon(*video);
   system->nextDay_Rv_Button = video;
 
   engine::Button* noVideo = popup::MakeButton("DailyRewardNextDayNoRvButton", panel, "视频准备中",

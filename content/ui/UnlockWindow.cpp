@@ -2,6 +2,7 @@
 
 #include "content/foods/FoodCatalogue.h"
 #include "content/ui/PopupKit.h"
+#include "content/ui/VideoIcon.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -306,6 +307,7 @@ void BuildButtons(const Layout& at, const UnlockRecord& record, bool regularShow
   engine::Button* watch = popup::MakeButton("UnlockWatchVideoButton", offer, "看视频 马上玩",
                                             {0.0f, kMainButtonY}, {600.0f, 136.0f}, palette::Mint);
   watch->onClick.Add(&window, &game::Unlockable::Has_RV_Button_Clicked);
+  AddVideoIcon(*watch);
   window.adReady_FB = ClickFeedback(watch->GetGameObject(), watch->GetTransform(), "chime");
   engine::Button* notReady = popup::MakeButton("UnlockVideoNotReadyButton", offer, "视频准备中",
                                                {0.0f, kMainButtonY}, {600.0f, 136.0f}, palette::Grey);

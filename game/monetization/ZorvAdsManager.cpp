@@ -64,6 +64,7 @@ int ZorvAdsManager::GlobalLevel() { return engine::PlayerPrefs::GetInt(SimpleSav
 // --- start-up ----------------------------------------------------------------------------------
 
 void ZorvAdsManager::Start() {
+  InitData();
   StartCoroutine(ShowBannerLater());
   OnLoading();
   StartCoroutine(RefreshADIconSwitch());
@@ -147,6 +148,8 @@ bool ZorvAdsManager::showInterstitial(const std::string& place, std::function<vo
       Log::Info("准备打开插屏{}", place);
       ADManager::OpenAd(place, [place, onCloseCallback](ADResult result, const channel::ADInfo&) {
         Log::Info("打开插屏{},result:{}", place, channel::ToString(result));
+        // A player who has just sat through one interstitial is not shown the next at once.
+        if (result == ADResult::Success && InstanceIfAny()) SetInterstitialTime();
         if (onCloseCallback) onCloseCallback(result == ADResult::Success);
       });
       return true;

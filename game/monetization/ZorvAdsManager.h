@@ -3,6 +3,7 @@
 // predicates that switch per-channel behaviour, rewarded videos, interstitials, banner, native
 // and push ads, the statistics reports, and the video-icon switch read from the channel.
 #include "game/core/GenericSingleton.h"
+#include "game/debug/DevOptions.h"
 
 #include <chrono>
 #include <functional>
@@ -47,7 +48,8 @@ class ZorvAdsManager : public GenericSingleton<ZorvAdsManager> {
   static inline int RequestTimes = 3;
   static inline int CurRequsetTimes = 0;
   static inline bool canShowInterstitial = true;
-  // The ad readiness reported in the development build; a debug key toggles it.
+  // The ad readiness reported in the development build: on, so a tester sees every rewarded
+  // offer; the debug key of ExitDetector toggles it to see the game without videos.
   static inline bool isInternetReady = false;
   static inline std::optional<std::chrono::system_clock::time_point> TimeEnterGameToday;
   static inline bool IsFirstTimeEnterGameToday = false;
@@ -79,11 +81,14 @@ class ZorvAdsManager : public GenericSingleton<ZorvAdsManager> {
   static void hideZorvPushItem(ZorvPushItem* item = nullptr);
   static void showMsgPushItem(ZorvMsgItem* item = nullptr);
   static void hideMsgPushItem(ZorvMsgItem* item = nullptr);
-  // Interstitials pause for 10 s of real time.
+  // Interstitials pause for 10 s of real time; every interstitial the player has seen starts
+  // this pause when it closes.
   static void SetInterstitialTime();
   // Fetches the remote configuration and logs its "jg" value.
   static void GetGameParamInfo();
-  // Records whether this start is the first of the day, and stores today's date.
+  // Records whether this start is the first of the day, and stores today's date. Run when the
+  // manager starts, together with the banner, the loading report, the video-icon switch and
+  // the configuration fetch.
   static void InitData(std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
   // --- statistics
@@ -128,7 +133,7 @@ class ZorvAdsManager : public GenericSingleton<ZorvAdsManager> {
     showADIcon = true;
     CurRequsetTimes = 0;
     canShowInterstitial = true;
-    isInternetReady = false;
+    isInternetReady = DevOptions::IsDevBuild();
     TimeEnterGameToday.reset();
     IsFirstTimeEnterGameToday = false;
   }};
