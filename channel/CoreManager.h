@@ -26,6 +26,11 @@ class CoreManager {
   // A per-channel value such as "QQ" or "Email"; empty when the channel has none.
   static std::string getConfigVigameValue(const std::string& key);
 
+  // The web server whose date header the network clock reads (empty: none), and the CA
+  // certificates that vouch for it (empty: the system's).
+  static std::string GetTimeServer();
+  static std::string GetTimeServerCaBundle();
+
   static void OpenPrivacyPolicy();
   static void OpenUserAgreementByWeb();
   static void OpenFeedback();
