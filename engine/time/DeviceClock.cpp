@@ -9,7 +9,7 @@ DeviceClock& DeviceClock::Get() { return World::Current().GetSystem<DeviceClock>
 std::chrono::system_clock::time_point DeviceClock::Now() const {
   if (!set_) return std::chrono::system_clock::now();
   const double elapsed = World::Current().RealtimeSinceStartup() - set_->worldTime;
-  return set_->at + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+  return set_->at + std::chrono::round<std::chrono::system_clock::duration>(
                         std::chrono::duration<double>(elapsed));
 }
 

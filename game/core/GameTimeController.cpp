@@ -33,7 +33,7 @@ GameTimeController::DateTime GameTimeController::Now() {
   const GameTimeController* self = InstanceIfAny();
   if (!self || self->lastInternetTimeFromGameStart == 0 || DevOptions::UseLocalTime()) return DeviceNow();
   const chrono::duration<double> sinceFetch{EngineTimeSinceStart() - self->lastInternetTimeFromGameStart};
-  return self->internetNow + chrono::duration_cast<chrono::milliseconds>(sinceFetch);
+  return self->internetNow + chrono::round<chrono::milliseconds>(sinceFetch);
 }
 
 std::int64_t GameTimeController::UnixNow() {

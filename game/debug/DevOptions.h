@@ -1,7 +1,7 @@
 #pragma once
 // Switches of the development build and the developer options, set once from the command line
 // (`--dev`, `--no-ads`). They belong to the process, not to a World: a new World keeps them.
-// The device-clock option is kept in the save instead, where the developer panel sets it.
+// The device-clock option lives in the save instead ("UseLocalTime"), as the developer options keep it.
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace game {

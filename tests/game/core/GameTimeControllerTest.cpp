@@ -166,7 +166,7 @@ TEST_F(GameTimeControllerTest, TheDateHeaderShiftedToBeijingTimeIsTheClockFromTh
     const double fetchedAt = controller->lastInternetTimeFromGameStart;
     EXPECT_GT(fetchedAt, 0);
     world().StepSeconds(12.0);
-    const auto sinceFetch = duration_cast<milliseconds>(duration<double>(EngineTime() - fetchedAt));
+    const auto sinceFetch = round<milliseconds>(duration<double>(EngineTime() - fetchedAt));
     EXPECT_EQ(GameTimeController::Now(), At(1994, 11, 15, 16, 12, 31) + sinceFetch);
     const auto utc = sys_days{year{1994} / 11 / 15} + 8h + 12min + 31s;
     EXPECT_EQ(GameTimeController::UnixNow(), floor<seconds>(utc + sinceFetch).time_since_epoch().count());
