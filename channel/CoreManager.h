@@ -1,5 +1,5 @@
 #pragma once
-// The channel's identity, remote configuration and pages.
+// The channel's identity, remote configuration, pages, and the server the network clock asks.
 #include "engine/core/StaticReset.h"
 
 #include <functional>
