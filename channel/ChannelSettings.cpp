@@ -166,6 +166,8 @@ ChannelSettings ChannelSettings::Parse(std::string_view text, std::string_view s
   in.TextMap("channelValues", settings.channelValues);
   in.TextMap("pages", settings.pages);
   in.Flag("supportExit", settings.supportExit);
+  in.Text("timeServer", settings.timeServer);
+  in.Text("timeServerCaBundle", settings.timeServerCaBundle);
   if (const Json* defaults = in.Object("adDefaults")) {
     ReadAd(FieldReader(*defaults, fmt::format("{} adDefaults", source)), settings.adDefaults);
   }
@@ -197,7 +199,11 @@ ChannelSettings ChannelSettings::Load(const std::filesystem::path& file) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  return Parse(text.str(), file.string());
+  ChannelSettings settings = Parse(text.str(), file.string());
+  if (!settings.timeServerCaBundle.empty() && std::filesystem::path(settings.timeServerCaBundle).is_relative()) {
+    settings.timeServerCaBundle = (file.parent_path() / settings.timeServerCaBundle).string();
+  }
+  return settings;
 }
 
 }  // namespace channel

@@ -15,7 +15,9 @@
 //     "supportExit": false,
 //     "adDefaults": {"ready": true, "result": "success", "seconds": 3, "playAgain": false,
 //                    "openFromLevel": 1},
-//     "ads": {"skin_mfzs": {"result": "fail"}, "game_win": {"openFromLevel": 5}}
+//     "ads": {"skin_mfzs": {"result": "fail"}, "game_win": {"openFromLevel": 5}},
+//     "timeServer": "https://example.com/",          // the network clock's server
+//     "timeServerCaBundle": "certs/ca.pem"           // beside this file; default: the system's
 //   }
 #include <filesystem>
 #include <map>
@@ -59,6 +61,11 @@ struct ChannelSettings {
   bool supportExit = false;
   AdPlacementSettings adDefaults;
   std::map<std::string, AdPlacementSettings> ads;
+  // The network clock reads the date header of this server over TLS. None by default: the game
+  // then keeps to the device's clock and sends nothing.
+  std::string timeServer;
+  // The CA certificates that vouch for the time server; empty: the system's.
+  std::string timeServerCaBundle;
 
   // The placement's settings: its own entry, else the defaults.
   const AdPlacementSettings& Ad(std::string_view placement) const;
@@ -67,7 +74,7 @@ struct ChannelSettings {
   // `source` names the text in the log lines (a file name).
   static ChannelSettings Parse(std::string_view json, std::string_view source);
   // An absent file gives the defaults; an unreadable or malformed one gives the defaults and a
-  // warning, and is left as it is.
+  // warning, and is left as it is. A relative CA bundle path is taken from the file's folder.
   static ChannelSettings Load(const std::filesystem::path& file);
 };
 

@@ -21,6 +21,9 @@ std::string CoreManager::getConfigVigameValue(const std::string& key) {
   return DesktopChannel::Get().GetChannelValue(key);
 }
 
+std::string CoreManager::GetTimeServer() { return DesktopChannel::Get().Settings().timeServer; }
+std::string CoreManager::GetTimeServerCaBundle() { return DesktopChannel::Get().Settings().timeServerCaBundle; }
+
 void CoreManager::OpenPrivacyPolicy() { DesktopChannel::Get().OpenNamedPage("privacyPolicy"); }
 void CoreManager::OpenUserAgreementByWeb() { DesktopChannel::Get().OpenNamedPage("userAgreement"); }
 void CoreManager::OpenFeedback() { DesktopChannel::Get().OpenNamedPage("feedback"); }

@@ -1,5 +1,5 @@
 #pragma once
-// The channel's identity, remote configuration and pages.
+// The channel's identity, remote configuration, pages, and the server the network clock asks.
 #include "engine/core/StaticReset.h"
 
 #include <functional>
@@ -25,6 +25,11 @@ class CoreManager {
   static std::string GetConfigValue(const std::string& key);
   // A per-channel value such as "QQ" or "Email"; empty when the channel has none.
   static std::string getConfigVigameValue(const std::string& key);
+
+  // The web server whose date header the network clock reads (empty: none), and the CA
+  // certificates that vouch for it (empty: the system's).
+  static std::string GetTimeServer();
+  static std::string GetTimeServerCaBundle();
 
   static void OpenPrivacyPolicy();
   static void OpenUserAgreementByWeb();

@@ -10,6 +10,7 @@
 #include "content/ui/ScreenFadeCover.h"
 #include "engine/core/Engine.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameTimeController.h"
 #include "game/core/LevelLoadSystem.h"
 #include "game/core/PersistantObject.h"
 #include "game/core/SimpleSaveSystem.h"
@@ -28,6 +29,7 @@ void BuildLoadingScene(engine::Scene&) {
 void BuildMainScene(engine::Scene&) {
   engine::World& world = engine::World::Current();
   world.CreateGameObject("GameManager")->AddComponent<game::GameManager>();
+  world.CreateGameObject("GameTimeController")->AddComponent<game::GameTimeController>();
   world.CreateGameObject("SimpleSaveSystem")->AddComponent<game::SimpleSaveSystem>();
   world.CreateGameObject("LevelLoadSystem")->AddComponent<game::LevelLoadSystem>();
   auto* coins = world.CreateGameObject("CoinManager")->AddComponent<game::CoinManager>();

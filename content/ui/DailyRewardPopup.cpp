@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameTimeController.h"
 #include "game/progression/DailyRewardCard.h"
 #include "game/progression/DailyRewardSystem.h"
 #include "game/progression/FlyingCoins.h"
@@ -133,6 +134,7 @@ game::DailyRewardSystem* BuildDailyRewardSystem(const DailyRewardList& list, eng
   engine::GameObject* root = world.CreateGameObject("DailyRewardSystem", parent);
   auto* timer = root->AddComponent<engine::DailyRewardTimer>();
   timer->rewardId = "DailyReward";
+  timer->SetTimeSource([] { return std::optional<std::int64_t>(game::GameTimeController::UnixNow()); });
   auto* system = root->AddComponent<game::DailyRewardSystem>();
 
   engine::Canvas* canvas = popup::MakeCanvas("DailyRewardCanvas", root->GetTransform(), 40);

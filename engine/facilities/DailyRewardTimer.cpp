@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/DeviceClock.h"
 
 #include <charconv>
 #include <chrono>
@@ -9,8 +10,7 @@
 namespace engine {
 
 std::optional<std::int64_t> DailyRewardTimer::DeviceClock() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::floor<std::chrono::seconds>(engine::DeviceClock::Get().Now().time_since_epoch()).count();
 }
 
 std::string DailyRewardTimer::Key(const char* field) const { return "DailyRewardTimer." + rewardId + "." + field; }

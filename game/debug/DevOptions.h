@@ -1,6 +1,9 @@
 #pragma once
 // Switches of the development build and the developer options, set once from the command line
 // (`--dev`, `--no-ads`). They belong to the process, not to a World: a new World keeps them.
+// The device-clock option lives in the save instead ("UseLocalTime"), as the developer options keep it.
+#include "engine/prefs/PlayerPrefs.h"
+
 namespace game {
 
 class DevOptions {
@@ -12,6 +15,10 @@ class DevOptions {
   static inline bool NoAds = false;
 
   static bool IsDevBuild() { return DevBuild; }
+
+  // 1: the game clock is the device's, so a developer can move the date; no time request is sent.
+  static constexpr const char* s_UseLocalTime_Key = "UseLocalTime";
+  static bool UseLocalTime() { return engine::PlayerPrefs::GetInt(s_UseLocalTime_Key, 0) == 1; }
 };
 
 }  // namespace game

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <initializer_list>
 #include <string_view>
 #include <tuple>
@@ -229,12 +228,10 @@ Date StoredDate(const std::string& text) {
 
 }  // namespace
 
-void ZorvAdsManager::InitData(std::chrono::system_clock::time_point now) {
+void ZorvAdsManager::InitData(GameTimeController::DateTime now) {
   TimeEnterGameToday = now;
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const Date today{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(now)};
+  const Date today{static_cast<int>(date.year()), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())};
   const Date last = StoredDate(engine::PlayerPrefs::GetString(s_LastTimeEnterGameToday_Key, "0001-01-01"));
   IsFirstTimeEnterGameToday = today > last;
   const auto [year, month, day] = today;

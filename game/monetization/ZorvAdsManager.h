@@ -2,6 +2,7 @@
 // The one class that talks to the channel's ads and statistics: placement names, the channel
 // predicates that switch per-channel behaviour, rewarded videos, interstitials, banner, native
 // and push ads, the statistics reports, and the video-icon switch read from the channel.
+#include "game/core/GameTimeController.h"
 #include "game/core/GenericSingleton.h"
 #include "game/debug/DevOptions.h"
 
@@ -51,7 +52,7 @@ class ZorvAdsManager : public GenericSingleton<ZorvAdsManager> {
   // The ad readiness reported in the development build: on, so a tester sees every rewarded
   // offer; the debug key of ExitDetector toggles it to see the game without videos.
   static inline bool isInternetReady = false;
-  static inline std::optional<std::chrono::system_clock::time_point> TimeEnterGameToday;
+  static inline std::optional<GameTimeController::DateTime> TimeEnterGameToday;
   static inline bool IsFirstTimeEnterGameToday = false;
   // The publisher's test project ids (IsTest).
   static inline std::vector<std::string> testProjectIds;
@@ -86,10 +87,11 @@ class ZorvAdsManager : public GenericSingleton<ZorvAdsManager> {
   static void SetInterstitialTime();
   // Fetches the remote configuration and logs its "jg" value.
   static void GetGameParamInfo();
-  // Records whether this start is the first of the day, and stores today's date. Run when the
-  // manager starts, together with the banner, the loading report, the video-icon switch and
-  // the configuration fetch.
-  static void InitData(std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+  // Records whether this start is the first of the day, and stores today's date, by the game
+  // clock: the network time once it is in, else the device's. Run when the manager starts,
+  // together with the banner, the loading report, the video-icon switch and the configuration
+  // fetch.
+  static void InitData(GameTimeController::DateTime now = GameTimeController::Now());
 
   // --- statistics
   static void OnLoading();

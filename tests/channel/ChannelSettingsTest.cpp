@@ -18,6 +18,7 @@ void ExpectDefaults(const ChannelSettings& settings) {
   EXPECT_TRUE(settings.adDefaults.ready);
   EXPECT_TRUE(settings.adDefaults.succeeds);
   EXPECT_FLOAT_EQ(settings.adDefaults.seconds, 3.0f);
+  EXPECT_EQ(settings.timeServer, "");  // no network clock unless a server is named
 }
 
 TEST(ChannelSettings, AbsentFileGivesTheDefaultsWithoutWarning) {
@@ -47,7 +48,8 @@ TEST(ChannelSettings, ReadsEveryFieldAndPlacementsOverrideTheDefaultsTheyName) {
     "pages": {"privacyPolicy": "https://example.org/p"}, "supportExit": true,
     "adDefaults": {"seconds": 0.5, "playAgain": true},
     "ads": {"skin_mfzs": {"result": "fail"}, "game_win": {"openFromLevel": 5, "ready": false},
-            "odd": {"kind": "rewarded"}}
+            "odd": {"kind": "rewarded"}},
+    "timeServer": "https://time.example.org/", "timeServerCaBundle": "/etc/time-ca.pem"
   })", "test");
   EXPECT_EQ(settings.channel, "oppomj");
   EXPECT_EQ(settings.prjid, "77");
@@ -61,6 +63,8 @@ TEST(ChannelSettings, ReadsEveryFieldAndPlacementsOverrideTheDefaultsTheyName) {
   EXPECT_EQ(settings.channelValues.at("QQ"), "12345");
   EXPECT_EQ(settings.pages.at("privacyPolicy"), "https://example.org/p");
   EXPECT_TRUE(settings.supportExit);
+  EXPECT_EQ(settings.timeServer, "https://time.example.org/");
+  EXPECT_EQ(settings.timeServerCaBundle, "/etc/time-ca.pem");
 
   const auto& skin = settings.Ad("skin_mfzs");
   EXPECT_FALSE(skin.succeeds);
@@ -76,6 +80,14 @@ TEST(ChannelSettings, ReadsEveryFieldAndPlacementsOverrideTheDefaultsTheyName) {
   EXPECT_EQ(settings.KindOf("game_win"), AdKind::Interstitial);
   EXPECT_EQ(settings.KindOf("banner"), AdKind::Banner);
   EXPECT_EQ(settings.KindOf("odd"), AdKind::Rewarded);
+}
+
+TEST(ChannelSettings, ARelativeTimeServerCaBundleIsTakenFromTheSettingsFilesFolder) {
+  ScratchFolder folder;
+  folder.Write("channel.json", R"({"timeServer": "https://time.example.org/", "timeServerCaBundle": "certs/ca.pem"})");
+  EXPECT_EQ(ChannelSettings::Load(folder / "channel.json").timeServerCaBundle, (folder / "certs/ca.pem").string());
+  folder.Write("channel.json", R"({"timeServerCaBundle": "/etc/time-ca.pem"})");
+  EXPECT_EQ(ChannelSettings::Load(folder / "channel.json").timeServerCaBundle, "/etc/time-ca.pem");
 }
 
 TEST(ChannelSettings, AWrongFieldIsNamedAndKeepsItsDefaultWhileTheRestIsRead) {

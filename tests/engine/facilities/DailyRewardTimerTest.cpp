@@ -1,5 +1,6 @@
 #include "engine/facilities/DailyRewardTimer.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/DeviceClock.h"
 #include "tests/support/WorldTest.h"
 
 using namespace engine;
@@ -81,3 +82,10 @@ TEST_F(DailyRewards, ADamagedClaimTimeCountsAsNeverClaimed) {
 }
 
 }  // namespace
+
+TEST_F(DailyRewards, WithoutATimeSourceItReadsTheWorldsDeviceClock) {
+  timer_->SetTimeSource(nullptr);
+  DeviceClock::Get().Set(std::chrono::system_clock::from_time_t(1'900'000'000));
+  world().StepSeconds(2.5);
+  EXPECT_EQ(Ask().now, 1'900'000'002);
+}

@@ -220,14 +220,9 @@ TEST_F(ZorvAds, StatisticsReportsCarryTheirParametersAsText) {
   }
 }
 
-std::chrono::system_clock::time_point LocalTime(int year, int month, int day, int hour) {
-  std::tm local{};
-  local.tm_year = year - 1900;
-  local.tm_mon = month - 1;
-  local.tm_mday = day;
-  local.tm_hour = hour;
-  local.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&local));
+game::GameTimeController::DateTime LocalTime(int year, int month, int day, int hour) {
+  using namespace std::chrono;
+  return local_days{std::chrono::year{year} / month / day} + hours{hour};
 }
 
 TEST_F(ZorvAds, InitDataTellsTheFirstStartOfADayAndStoresTheDate) {
