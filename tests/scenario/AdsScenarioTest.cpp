@@ -114,7 +114,8 @@ TEST_F(AdsInTheRealScenes, AtStartUpTheFacadeReportsLoadingReadsItsSwitchAndConf
   localtime_r(&now, &local);
   char today[16];
   std::strftime(today, sizeof today, "%Y-%m-%d", &local);
-  EXPECT_EQ(PlayerPrefs::GetString(ZorvAdsManager::s_LastTimeEnterGameToday_Key), today);
+  // The network clock stores the same key with the time of day after the date; only the date counts.
+  EXPECT_EQ(PlayerPrefs::GetString(ZorvAdsManager::s_LastTimeEnterGameToday_Key).substr(0, 10), today);
   EXPECT_TRUE(ZorvAdsManager::IsFirstTimeEnterGameToday);
 }
 

@@ -210,7 +210,9 @@ TEST_F(UnlockWindow, TheRevealPlaysTheItemsEffectsAndLiftsABoxsLid) {
     world().StepSeconds(content::kUnlockRevealSeconds + 0.6);
     EXPECT_EQ(effects->claimed_FB->PlayCount(), 1);
     EXPECT_EQ(effects->unlocked_FB->PlayCount(), 1);
-    if (lid) EXPECT_GT(lid->GetTransform()->GetLocalPosition().y, lidY + 50.0f) << "the lid lifted";
+    if (lid) {
+      EXPECT_GT(lid->GetTransform()->GetLocalPosition().y, lidY + 50.0f) << "the lid lifted";
+    }
     canvas->GetGameObject()->SetActive(false);
   }
 }
