@@ -62,14 +62,3 @@ class LogCapture {
 };
 
 }  // namespace engine
-
-// A programmer's mistake: the message says what contract was broken. Always on.
-#define ENGINE_ASSERT(condition, message)                                            \
-  do {                                                                               \
-    if (!(condition)) ::engine::AssertFailed(#condition, message, __FILE__, __LINE__); \
-  } while (false)
-
-namespace engine {
-[[noreturn]] void AssertFailed(const char* condition, std::string_view message, const char* file,
-                               int line);
-}

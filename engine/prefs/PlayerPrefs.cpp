@@ -8,6 +8,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/core/Assert.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsDatabase.h"
 
