@@ -85,6 +85,8 @@ const char* UsageText() {
          "                        even speed over N frames (default 20) and release at the last\n"
          "                        (repeatable)\n"
          "  --frame-stats         print frame times (median, p99) and the time to the first frame\n"
+         "  --verbose             also print the game's diagnostic lines (by default the console\n"
+         "                        shows warnings, errors and the run's progress)\n"
          "  --dev                 development build switches\n"
          "  --no-ads              developer option: show no ads\n"
          "  --help                this text\n";
@@ -171,6 +173,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       options.drags.push_back(drag);
     } else if (arg == "--frame-stats") {
       options.frameStats = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (arg == "--dev") {
       options.dev = true;
     } else if (arg == "--no-ads") {

@@ -40,6 +40,7 @@ struct Options {
   std::vector<ScheduledClick> clicks;
   std::vector<ScheduledDrag> drags;
   bool frameStats = false;  // print frame times and the time to the first frame at exit
+  bool verbose = false;     // the console shows the game's diagnostic lines too
   bool help = false;
 };
 

@@ -1,6 +1,7 @@
 // bento: the desktop player of Bento Days, and its headless runner.
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "engine/log/Log.h"
 #include "game/debug/DevOptions.h"
 #if BENTO_WITH_WINDOW
 #include "app/WindowRunner.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText(), stdout);
     return 0;
   }
+  engine::Log::SetPrintLevel(options->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
   game::DevOptions::DevBuild = options->dev;
   game::DevOptions::NoAds = options->noAds;
 #if BENTO_WITH_WINDOW

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-LogLevel g_printLevel = LogLevel::Info;
+LogLevel g_printLevel = LogLevel::Warning;
 bool g_printing = true;
 std::vector<LogCapture*> g_captures;
 

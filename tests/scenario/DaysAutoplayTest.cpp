@@ -3,11 +3,13 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -76,6 +78,18 @@ Progress ReadSave(const fs::path& folder) {
   return progress;
 }
 
+// The publisher's statistics, beside the save, saw the level start.
+bool LevelStarted(const fs::path& folder, int level) {
+  std::ifstream statistics(folder / "statistics.jsonl");
+  for (std::string line; std::getline(statistics, line);) {
+    const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+    if (event.is_object() && event.value("event", "") == "level_start" &&
+        event["params"].value("level", "") == std::to_string(level))
+      return true;
+  }
+  return false;
+}
+
 class DaysAutoplay : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -140,7 +154,7 @@ TEST_F(DaysAutoplay, ASaveCarriesOnBetweenTheWindowAndHeadless) {
   const BentoRun first = RunBento(window, offscreen);
   if (first.output.find("built without the window") != std::string::npos) GTEST_SKIP() << "no window in this build";
   ASSERT_EQ(first.exitCode, 0) << first.output;
-  EXPECT_NE(first.output.find("--OnLevelStart level:1"), std::string::npos) << first.output;
+  EXPECT_TRUE(LevelStarted(folder, 1)) << "the click on play started level 1\n" << first.output;
   EXPECT_EQ(ReadSave(folder).day, 1);
 
   const BentoRun day1 = RunBento("--headless --autoplay 1 --seed 21 " + SaveDir());
@@ -150,8 +164,7 @@ TEST_F(DaysAutoplay, ASaveCarriesOnBetweenTheWindowAndHeadless) {
 
   const BentoRun second = RunBento(window, offscreen);
   ASSERT_EQ(second.exitCode, 0) << second.output;
-  EXPECT_NE(second.output.find("--OnLevelStart level:" + std::to_string(afterDay1.globalLevel)), std::string::npos)
-      << second.output;
+  EXPECT_TRUE(LevelStarted(folder, afterDay1.globalLevel)) << second.output;
   EXPECT_EQ(ReadSave(folder), afterDay1);
 }
 

@@ -118,7 +118,7 @@ void SdlBackend::Attach(World& world) {
     if (device) {
       world.GetSystem<AudioSystem>().SetDevice(std::move(device));
     } else {
-      Log::Info("no audio device ({}); playing silently", reason);
+      Log::Warning("no audio device ({}); playing silently", reason);
     }
   }
 }
