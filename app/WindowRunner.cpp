@@ -1,6 +1,7 @@
 #include "app/WindowRunner.h"
 
 #include "app/AdOverlay.h"
+#include "app/GameIdentity.h"
 #include "app/SaveLocation.h"
 #include "channel/DesktopChannel.h"
 #include "content/GameScenes.h"
@@ -99,6 +100,7 @@ void ApplyScheduledInput(const Options& options, int frame, engine::Backend& bac
 
 engine::BackendSettings SettingsFor(const Options& options) {
   engine::BackendSettings settings;
+  settings.title = kGameTitle;
   settings.width = options.windowWidth;
   settings.height = options.windowHeight;
   settings.fullscreen = options.fullscreen;

@@ -16,7 +16,7 @@ namespace engine {
 class World;
 
 struct BackendSettings {
-  std::string title = "Bento Days";
+  std::string title;  // of the window: the game's name, given by the player
   int width = 540, height = 960;  // window size in desktop pixels
   bool fullscreen = false;
   bool vsync = true;
