@@ -73,6 +73,8 @@ const char* UsageText() {
          "  --autoplay DAYS       let the bot play DAYS whole days (headless)\n"
          "  --seed S              seed of the game's random numbers\n"
          "  --save-dir DIR        keep the save in DIR instead of the user's data directory\n"
+         "  --content-dir DIR     read the game's data from DIR (also $BENTO_CONTENT_DIR; by default\n"
+         "                        ../share/bento-days/content from the program, or content/ beside it)\n"
          "  --window WxH          window size (default 540x960; with --device, 960 tall in the\n"
          "                        device's shape: phone 432x960, tablet 600x960)\n"
          "  --fullscreen          start in fullscreen (F11 toggles)\n"
@@ -128,6 +130,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       auto v = value();
       if (!v) return std::nullopt;
       options.saveDir = std::string(*v);
+    } else if (arg == "--content-dir") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      options.contentDir = std::string(*v);
     } else if (arg == "--window") {
       auto v = value();
       if (!v) return std::nullopt;

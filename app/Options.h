@@ -30,6 +30,7 @@ struct Options {
   int autoplayDays = 0;    // the bot plays this many whole days
   std::optional<unsigned> seed;
   std::filesystem::path saveDir;  // empty: the user's data directory
+  std::filesystem::path contentDir;  // empty: found from the program's location
   bool dev = false;        // development build switches
   bool noAds = false;      // developer option: no ads
   int windowWidth = 540, windowHeight = 960;

@@ -1,6 +1,7 @@
 // bento: the desktop player of Bento Days, and its headless runner.
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "content/ContentLocation.h"
 #include "engine/log/Log.h"
 #include "game/debug/DevOptions.h"
 #if BENTO_WITH_WINDOW
@@ -21,6 +22,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Log::SetPrintLevel(options->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
+  std::string contentError;
+  const auto contentDir =
+      content::FindContentDirectory(content::ContentSearch::ForThisProcess(options->contentDir), contentError);
+  if (!contentDir) {
+    std::fprintf(stderr, "bento: %s\n", contentError.c_str());
+    return 1;
+  }
+  content::UseContentDirectory(*contentDir);
   game::DevOptions::DevBuild = options->dev;
   game::DevOptions::NoAds = options->noAds;
 #if BENTO_WITH_WINDOW
