@@ -7,6 +7,7 @@
 
 namespace app {
 
+// Pressed on `frame` (frames count from 1), released on the next.
 struct ScheduledClick {
   int x = 0, y = 0;  // window pixels, origin top-left
   int frame = 0;
@@ -35,7 +36,7 @@ struct Options {
   bool noAds = false;      // developer option: no ads
   int windowWidth = 540, windowHeight = 960;
   bool fullscreen = false;
-  std::string device;      // "", "phone" or "tablet"
+  std::string device;      // "", "phone" or "tablet"; headless runs are a phone unless told
   bool openGlEs = false;   // an OpenGL ES 3.0 context instead of desktop GL
   std::filesystem::path screenshot;
   std::vector<ScheduledClick> clicks;
@@ -45,8 +46,11 @@ struct Options {
   bool help = false;
 };
 
-// Parses argv; on a mistake returns nothing and fills `error` with what was wrong.
+// Parses argv; on a mistake, or a combination that cannot work, returns nothing and fills `error`
+// with one line saying why.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+// The frame the last scheduled click or drag releases on; 0 when there is none.
+int LastScheduledFrame(const Options& options);
 const char* UsageText();
 
 }  // namespace app

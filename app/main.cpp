@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   std::string error;
   const auto options = app::ParseOptions(argc, argv, error);
   if (!options) {
-    std::fprintf(stderr, "bento: %s\n%s", error.c_str(), app::UsageText());
+    std::fprintf(stderr, "bento: %s\n", error.c_str());
     return 2;
   }
   if (options->help) {
@@ -35,7 +35,10 @@ int main(int argc, char** argv) {
 #if BENTO_WITH_WINDOW
   if (!options->headless) return app::RunWindow(*options);
 #else
-  if (!options->headless) std::fputs("bento: built without the window; running headless\n", stderr);
+  if (!options->headless) {
+    std::fputs("bento: built without the window: add --headless\n", stderr);
+    return 2;
+  }
 #endif
   return app::RunHeadless(*options);
 }
