@@ -2,23 +2,38 @@
 
 #include "app/AutoplayBot.h"
 #include "app/SaveLocation.h"
+#include "app/ScheduledInput.h"
 #include "app/StateReporter.h"
 #include "content/GameScenes.h"
+#include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 namespace app {
+namespace {
+
+// A run without --frames: ten seconds of game, or longer when a scheduled touch comes later.
+constexpr int kDefaultFrames = 600;
+
+}  // namespace
 
 int RunHeadless(const Options& options) {
   if (!OpenSave(options)) return 1;
   engine::WorldConfig config;
   if (options.seed) config.seed = *options.seed;
+  engine::BackendSettings settings;
+  settings.width = options.windowWidth;
+  settings.height = options.windowHeight;
+  settings.device = options.device;
+  const std::unique_ptr<engine::Backend> backend = engine::CreateHeadlessBackend(settings);
   int result = 0;
   {
     engine::World world(config);
+    backend->Attach(world);
     engine::GameObject* reporterObject = world.CreateGameObject("StateReporter");
     reporterObject->AddComponent<StateReporter>();
     world.Scenes().DontDestroyOnLoad(reporterObject);
@@ -30,10 +45,15 @@ int RunHeadless(const Options& options) {
       result = bot.Run();
       bot.PrintSummary(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     } else {
-      const int frames = options.frames > 0 ? options.frames : 600;
-      for (int i = 0; i < frames && !world.QuitRequested(); ++i) world.Step();
-      std::printf("headless: %d frames, %.2f s of game time\n", frames, world.Now());
+      const int frames = options.frames > 0 ? options.frames : std::max(kDefaultFrames, LastScheduledFrame(options));
+      int frame = 1;
+      for (; frame <= frames && !world.QuitRequested(); ++frame) {
+        ApplyScheduledInput(options, frame, *backend, world);
+        world.Step();
+      }
+      std::printf("headless: %d frames, %.2f s of game time\n", frame - 1, world.Now());
     }
+    backend->Detach(world);
   }
   engine::PlayerPrefs::Close();
   return result;

@@ -2,6 +2,7 @@
 
 #include "engine/backend/Backend.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -30,7 +31,7 @@ bool ParseClick(std::string_view text, ScheduledClick& click) {
   const auto at = text.find('@');
   return comma != std::string_view::npos && at != std::string_view::npos && comma < at &&
          ParseInt(text.substr(0, comma), click.x) && ParseInt(text.substr(comma + 1, at - comma - 1), click.y) &&
-         ParseInt(text.substr(at + 1), click.frame);
+         ParseInt(text.substr(at + 1), click.frame) && click.frame >= 1;
 }
 
 // "X1,Y1:X2,Y2[:X3,Y3...]@FRAME[+FRAMES]"; commas between the points are taken too.
@@ -52,7 +53,37 @@ bool ParseDrag(std::string_view text, ScheduledDrag& drag) {
     if (!ParseInt(when.substr(plus + 1), drag.frames) || drag.frames < 1) return false;
     when = when.substr(0, plus);
   }
-  return ParseInt(when, drag.frame);
+  return ParseInt(when, drag.frame) && drag.frame >= 1;
+}
+
+// One line on the first combination of options that cannot work; empty when they all can.
+std::string Contradiction(const Options& options, bool windowGiven) {
+  if (options.headless) {
+    const struct {
+      bool set;
+      const char* what;
+    } windowOnly[] = {
+        {!options.screenshot.empty(), "--screenshot needs the window: a headless run draws nothing"},
+        {windowGiven, "--window sizes the window, and a headless run has none (--device sets the screen's shape)"},
+        {options.fullscreen, "--fullscreen needs the window, and a headless run has none"},
+        {options.openGlEs, "--gles needs the window, and a headless run has none"},
+        {options.frameStats, "--frame-stats times the window's frames, and a headless run has none"},
+    };
+    for (const auto& option : windowOnly)
+      if (option.set) return option.what;
+  }
+  if (options.autoplayDays > 0) {
+    if (!options.headless) return "--autoplay plays headless only: add --headless";
+    if (options.frames > 0) return "--frames cannot be used with --autoplay: the run ends when the bot has played its days";
+    if (!options.clicks.empty() || !options.drags.empty())
+      return "--click and --drag cannot be used with --autoplay: the bot plays alone";
+  }
+  if (!options.screenshot.empty() && options.frames == 0)
+    return "--screenshot needs --frames N: the picture is of the last frame";
+  if (options.frames > 0 && LastScheduledFrame(options) > options.frames)
+    return "a --click or --drag releases on frame " + std::to_string(LastScheduledFrame(options)) +
+           ", after the last frame (--frames " + std::to_string(options.frames) + ")";
+  return {};
 }
 
 // A forced device shape opens a window of that shape, as tall as the default one, so the game
@@ -68,26 +99,38 @@ void FitWindowToDevice(Options& options) {
 
 const char* UsageText() {
   return "usage: bento [options]\n"
-         "  --headless            run without a window\n"
-         "  --frames N            stop after N frames\n"
-         "  --autoplay DAYS       let the bot play DAYS whole days (headless)\n"
+         "  --headless            run without a window (the screen of a phone unless --device says)\n"
+         "  --frames N            stop after N frames (headless: 600, or to the last --click/--drag)\n"
+         "  --autoplay DAYS       let the bot play DAYS whole days (with --headless)\n"
          "  --seed S              seed of the game's random numbers\n"
          "  --save-dir DIR        keep the save in DIR instead of the user's data directory\n"
+         "  --content-dir DIR     read the game's data from DIR (also $BENTO_CONTENT_DIR; by default\n"
+         "                        ../share/bento-days/content from the program, or content/ beside it)\n"
          "  --window WxH          window size (default 540x960; with --device, 960 tall in the\n"
          "                        device's shape: phone 432x960, tablet 600x960)\n"
          "  --fullscreen          start in fullscreen (F11 toggles)\n"
          "  --device phone|tablet force the screen shape the game sees (letterboxed into --window)\n"
          "  --gles                draw through OpenGL ES 3.0 instead of desktop OpenGL\n"
          "  --screenshot FILE     write a PNG of the last frame (with --frames)\n"
-         "  --click X,Y@FRAME     click at window pixel X,Y on frame FRAME (repeatable)\n"
+         "  --click X,Y@FRAME     click at window pixel X,Y on frame FRAME, counted from 1\n"
+         "                        (repeatable; headless, the pixels of the window --device opens)\n"
          "  --drag X1,Y1:X2,Y2[:X3,Y3...]@FRAME[+N]\n"
          "                        press at X1,Y1 on frame FRAME, move through the points at an\n"
          "                        even speed over N frames (default 20) and release at the last\n"
          "                        (repeatable)\n"
          "  --frame-stats         print frame times (median, p99) and the time to the first frame\n"
+         "  --verbose             also print the game's diagnostic lines (by default the console\n"
+         "                        shows warnings, errors and the run's progress)\n"
          "  --dev                 development build switches\n"
          "  --no-ads              developer option: show no ads\n"
          "  --help                this text\n";
+}
+
+int LastScheduledFrame(const Options& options) {
+  int last = 0;
+  for (const ScheduledClick& click : options.clicks) last = std::max(last, click.frame + 1);
+  for (const ScheduledDrag& drag : options.drags) last = std::max(last, drag.frame + drag.frames);
+  return last;
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -112,6 +155,17 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       }
       return true;
     };
+    // An empty folder would quietly mean the default, which is not what was asked for.
+    auto folderValue = [&](std::filesystem::path& out, const char* emptyWouldBe) -> bool {
+      auto v = value();
+      if (!v) return false;
+      if (v->empty()) {
+        error = std::string(arg) + " needs a folder; an empty one would mean " + emptyWouldBe;
+        return false;
+      }
+      out = std::string(*v);
+      return true;
+    };
     if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--frames") {
@@ -123,9 +177,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       if (!intValue(seed, 0)) return std::nullopt;
       options.seed = static_cast<unsigned>(seed);
     } else if (arg == "--save-dir") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      options.saveDir = std::string(*v);
+      if (!folderValue(options.saveDir, "the player's own save")) return std::nullopt;
+    } else if (arg == "--content-dir") {
+      if (!folderValue(options.contentDir, "the data found beside the program")) return std::nullopt;
     } else if (arg == "--window") {
       auto v = value();
       if (!v) return std::nullopt;
@@ -149,13 +203,17 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (arg == "--screenshot") {
       auto v = value();
       if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--screenshot needs a file name";
+        return std::nullopt;
+      }
       options.screenshot = std::string(*v);
     } else if (arg == "--click") {
       auto v = value();
       if (!v) return std::nullopt;
       ScheduledClick click;
       if (!ParseClick(*v, click)) {
-        error = "--click takes X,Y@FRAME, e.g. 270,800@30, not '" + std::string(*v) + "'";
+        error = "--click takes X,Y@FRAME (frames count from 1), e.g. 270,800@30, not '" + std::string(*v) + "'";
         return std::nullopt;
       }
       options.clicks.push_back(click);
@@ -164,13 +222,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       if (!v) return std::nullopt;
       ScheduledDrag drag;
       if (!ParseDrag(*v, drag)) {
-        error = "--drag takes X1,Y1:X2,Y2[:X3,Y3...]@FRAME[+FRAMES], e.g. 70,870:270,400:400,420@200+30, not '" +
+        error = "--drag takes X1,Y1:X2,Y2[:X3,Y3...]@FRAME[+FRAMES] (frames count from 1), e.g. "
+                "70,870:270,400:400,420@200+30, not '" +
                 std::string(*v) + "'";
         return std::nullopt;
       }
       options.drags.push_back(drag);
     } else if (arg == "--frame-stats") {
       options.frameStats = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (arg == "--dev") {
       options.dev = true;
     } else if (arg == "--no-ads") {
@@ -178,10 +239,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else {
-      error = "unknown option '" + std::string(arg) + "'";
+      error = "unknown option '" + std::string(arg) + "' (bento --help lists them)";
       return std::nullopt;
     }
   }
+  error = Contradiction(options, windowGiven);
+  if (!error.empty()) return std::nullopt;
+  // Headless runs have always seen the engine's default phone; their clicks are pixels of the
+  // window `--device phone` opens, so a click read off that window's screenshot replays headless.
+  if (options.headless && options.device.empty()) options.device = "phone";
   if (!windowGiven) FitWindowToDevice(options);
   return options;
 }

@@ -7,6 +7,7 @@
 
 namespace app {
 
+// Pressed on `frame` (frames count from 1), released on the next.
 struct ScheduledClick {
   int x = 0, y = 0;  // window pixels, origin top-left
   int frame = 0;
@@ -30,21 +31,26 @@ struct Options {
   int autoplayDays = 0;    // the bot plays this many whole days
   std::optional<unsigned> seed;
   std::filesystem::path saveDir;  // empty: the user's data directory
+  std::filesystem::path contentDir;  // empty: found from the program's location
   bool dev = false;        // development build switches
   bool noAds = false;      // developer option: no ads
   int windowWidth = 540, windowHeight = 960;
   bool fullscreen = false;
-  std::string device;      // "", "phone" or "tablet"
+  std::string device;      // "", "phone" or "tablet"; headless runs are a phone unless told
   bool openGlEs = false;   // an OpenGL ES 3.0 context instead of desktop GL
   std::filesystem::path screenshot;
   std::vector<ScheduledClick> clicks;
   std::vector<ScheduledDrag> drags;
   bool frameStats = false;  // print frame times and the time to the first frame at exit
+  bool verbose = false;     // the console shows the game's diagnostic lines too
   bool help = false;
 };
 
-// Parses argv; on a mistake returns nothing and fills `error` with what was wrong.
+// Parses argv; on a mistake, or a combination that cannot work, returns nothing and fills `error`
+// with one line saying why.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+// The frame the last scheduled click or drag releases on; 0 when there is none.
+int LastScheduledFrame(const Options& options);
 const char* UsageText();
 
 }  // namespace app

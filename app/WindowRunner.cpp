@@ -1,7 +1,9 @@
 #include "app/WindowRunner.h"
 
 #include "app/AdOverlay.h"
+#include "app/GameIdentity.h"
 #include "app/SaveLocation.h"
+#include "app/ScheduledInput.h"
 #include "channel/DesktopChannel.h"
 #include "content/GameScenes.h"
 #include "engine/backend/Backend.h"
@@ -61,44 +63,9 @@ void ReportFrameTimes(std::vector<double> milliseconds, double firstFrameSeconds
               at(0.5), at(0.99), milliseconds.back(), milliseconds.size(), firstFrameSeconds * 1000.0);
 }
 
-// The point a fraction `t` of the way along a drag's path, measured by length, so the finger keeps
-// one speed through every corner.
-engine::Vector2 PointAlong(const std::vector<WindowPixel>& path, float t) {
-  auto at = [&](std::size_t i) { return engine::Vector2(static_cast<float>(path[i].x), static_cast<float>(path[i].y)); };
-  float length = 0.0f;
-  for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(at(i - 1), at(i));
-  float left = t * length;
-  for (std::size_t i = 1; i < path.size(); ++i) {
-    const float segment = glm::distance(at(i - 1), at(i));
-    if (left <= segment && segment > 0.0f) return glm::mix(at(i - 1), at(i), left / segment);
-    left -= segment;
-  }
-  return at(path.size() - 1);
-}
-
-// Scheduled clicks and drags act on their frames like a player's hand on the window.
-void ApplyScheduledInput(const Options& options, int frame, engine::Backend& backend, engine::World& world) {
-  for (const ScheduledClick& click : options.clicks) {
-    const engine::Vector2 at(static_cast<float>(click.x), static_cast<float>(click.y));
-    if (click.frame == frame) backend.InjectPointer(world, at, true);
-    if (click.frame + 1 == frame) backend.InjectPointer(world, at, false);
-  }
-  for (const ScheduledDrag& drag : options.drags) {
-    const int step = frame - drag.frame;
-    if (step < 0 || step > drag.frames) continue;
-    const engine::Vector2 at = PointAlong(drag.path, static_cast<float>(step) / static_cast<float>(drag.frames));
-    if (step == 0) {
-      backend.InjectPointer(world, at, true);
-    } else if (step == drag.frames) {
-      backend.InjectPointer(world, at, false);
-    } else {
-      backend.InjectPointerMove(world, at);
-    }
-  }
-}
-
 engine::BackendSettings SettingsFor(const Options& options) {
   engine::BackendSettings settings;
+  settings.title = kGameTitle;
   settings.width = options.windowWidth;
   settings.height = options.windowHeight;
   settings.fullscreen = options.fullscreen;

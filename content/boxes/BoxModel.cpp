@@ -1,5 +1,6 @@
 #include "content/boxes/BoxModel.h"
 
+#include "content/ContentLocation.h"
 #include "content/HexColor.h"
 
 #include <nlohmann/json.hpp>
@@ -219,7 +220,7 @@ BoxModels BoxModels::Load(const std::string& path) {
 
 const BoxModels& BoxModels::Default() {
   static const BoxModels models = [] {
-    BoxModels loaded = Load(std::string(BENTO_CONTENT_DIR) + "/boxes/boxes.json");
+    BoxModels loaded = Load((ContentDirectory() / "boxes/boxes.json").string());
     for (const std::string& error : loaded.Errors()) engine::Log::Error("{}", error);
     return loaded;
   }();

@@ -1,5 +1,6 @@
 #include "content/days/DayDescription.h"
 
+#include "content/ContentLocation.h"
 #include "content/days/DayChecks.h"
 #include "engine/log/Log.h"
 
@@ -116,7 +117,7 @@ DayParseResult ParseDayDescription(std::string_view text, const std::string& fil
 }
 
 DayDescription LoadDayDescription(int day) {
-  const std::filesystem::path folder = std::filesystem::path(BENTO_CONTENT_DIR) / "days";
+  const std::filesystem::path folder = ContentDirectory() / "days";
   std::filesystem::path path = folder / fmt::format("day{}.json", day);
   if (!std::filesystem::exists(path)) path = folder / "sample_day.json";
   std::ifstream file(path);

@@ -1,5 +1,6 @@
 #include "content/foods/FoodCatalogue.h"
 
+#include "content/ContentLocation.h"
 #include "content/HexColor.h"
 
 #include <nlohmann/json.hpp>
@@ -203,7 +204,7 @@ FoodCatalogue FoodCatalogue::Load(const std::string& path) {
 
 const FoodCatalogue& FoodCatalogue::Default() {
   static const FoodCatalogue catalogue = [] {
-    FoodCatalogue loaded = Load(std::string(BENTO_CONTENT_DIR) + "/foods/foods.json");
+    FoodCatalogue loaded = Load((ContentDirectory() / "foods/foods.json").string());
     for (const std::string& error : loaded.Errors()) engine::Log::Error("{}", error);
     return loaded;
   }();

@@ -1,5 +1,7 @@
 #include "content/levels/TrayDescriptions.h"
 
+#include "content/ContentLocation.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -111,7 +113,7 @@ TrayDescriptions TrayDescriptions::LoadFolder(const std::string& folder, const F
 
 const TrayDescriptions& TrayDescriptions::Default() {
   static const TrayDescriptions descriptions = [] {
-    TrayDescriptions loaded = LoadFolder(std::string(BENTO_CONTENT_DIR) + "/levels", FoodCatalogue::Default());
+    TrayDescriptions loaded = LoadFolder((ContentDirectory() / "levels").string(), FoodCatalogue::Default());
     for (const std::string& error : loaded.Errors()) engine::Log::Error("{}", error);
     return loaded;
   }();

@@ -1,6 +1,7 @@
 #include "content/rewards/DailyRewardList.h"
 
 #include "content/ContentEntryReader.h"
+#include "content/ContentLocation.h"
 #include "engine/log/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -82,7 +83,7 @@ DailyRewardList DailyRewardList::Load(const std::string& path) {
 
 const DailyRewardList& DailyRewardList::Default() {
   static const DailyRewardList list = [] {
-    DailyRewardList loaded = Load(std::string(BENTO_CONTENT_DIR) + "/rewards/daily_rewards.json");
+    DailyRewardList loaded = Load((ContentDirectory() / "rewards/daily_rewards.json").string());
     for (const std::string& error : loaded.Errors()) engine::Log::Error("{}", error);
     return loaded;
   }();

@@ -1,6 +1,7 @@
 #include "content/unlocks/UnlockList.h"
 
 #include "content/ContentEntryReader.h"
+#include "content/ContentLocation.h"
 #include "content/GameScenes.h"
 #include "engine/log/Log.h"
 
@@ -124,7 +125,7 @@ const UnlockList& UnlockList::ForDay(int day) {
   if (day < 1 || day > kDayCount) return none;
   auto found = loaded.find(day);
   if (found == loaded.end()) {
-    UnlockList list = Load(fmt::format("{}/unlocks/day{}.json", BENTO_CONTENT_DIR, day));
+    UnlockList list = Load((ContentDirectory() / fmt::format("unlocks/day{}.json", day)).string());
     for (const std::string& error : list.Errors()) engine::Log::Error("{}", error);
     found = loaded.emplace(day, std::move(list)).first;
   }

@@ -1,6 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 
-#include "engine/log/Log.h"
+#include "engine/core/Assert.h"
 
 #include <algorithm>
 #include <string>

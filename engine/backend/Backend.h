@@ -16,7 +16,7 @@ namespace engine {
 class World;
 
 struct BackendSettings {
-  std::string title = "Bento Days";
+  std::string title;  // of the window: the game's name, given by the player
   int width = 540, height = 960;  // window size in desktop pixels
   bool fullscreen = false;
   bool vsync = true;
@@ -36,6 +36,13 @@ struct ScreenShape {
 };
 // The forced shape of --device phone|tablet; nothing for any other name.
 bool DeviceScreenShape(std::string_view device, ScreenShape& out);
+
+// Where a screen of one shape sits in a window area of another, in the area's pixels (origin
+// bottom-left): the largest rectangle of the screen's proportions that fits, centred.
+struct ViewRect {
+  int x = 0, y = 0, width = 1, height = 1;
+};
+ViewRect FitScreen(int screenWidth, int screenHeight, int areaWidth, int areaHeight);
 
 // A frame as pixels: RGBA8, top row first.
 struct FrameImage {

@@ -1,6 +1,7 @@
 #pragma once
 // What game code includes to be a component: objects, behaviours, routines, events, time,
 // scenes, logging and random numbers, plus the usual free functions on the current World.
+#include "engine/core/Assert.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"

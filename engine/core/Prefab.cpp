@@ -1,5 +1,6 @@
 #include "engine/core/Prefab.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/input/InputSimulator.h"
 
-#include "engine/log/Log.h"
+#include "engine/core/Assert.h"
 
 namespace engine {
 

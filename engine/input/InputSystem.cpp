@@ -1,5 +1,6 @@
 #include "engine/input/InputSystem.h"
 
+#include "engine/core/Assert.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 namespace engine {
 namespace {
 
-LogLevel g_printLevel = LogLevel::Info;
+LogLevel g_printLevel = LogLevel::Warning;
 bool g_printing = true;
 std::vector<LogCapture*> g_captures;
 
@@ -42,12 +41,6 @@ int LogCapture::Count(std::string_view fragment) const {
   return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) {
     return line.text.find(fragment) != std::string::npos;
   }));
-}
-
-void AssertFailed(const char* condition, std::string_view message, const char* file, int line) {
-  std::fprintf(stderr, "%s:%d: assertion failed: %s: %.*s\n", file, line, condition,
-               static_cast<int>(message.size()), message.data());
-  std::abort();
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 // The engine's log: free text with a level, to stderr, and to any capture that is listening
-// (tests read what a component logged through a LogCapture).
+// (tests read what a component logged through a LogCapture). The console belongs to the player:
+// by default it shows warnings and errors only. Debug is what a component did (the game's
+// diagnostic lines), Info a fact about the run worth a developer's eye (which GL context); both
+// print when the player asks for them (--verbose), and captures always see every line.
 #include <fmt/format.h>
 
 #include <string>
@@ -37,7 +40,7 @@ class Log {
     Write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
   }
 
-  // Lines below this level are not printed (captures still see them). Default: Info.
+  // Lines below this level are not printed (captures still see them). Default: Warning.
   static void SetPrintLevel(LogLevel level);
   // Headless runs and tests keep stderr quiet unless asked.
   static void SetPrinting(bool on);
@@ -62,14 +65,3 @@ class LogCapture {
 };
 
 }  // namespace engine
-
-// A programmer's mistake: the message says what contract was broken. Always on.
-#define ENGINE_ASSERT(condition, message)                                            \
-  do {                                                                               \
-    if (!(condition)) ::engine::AssertFailed(#condition, message, __FILE__, __LINE__); \
-  } while (false)
-
-namespace engine {
-[[noreturn]] void AssertFailed(const char* condition, std::string_view message, const char* file,
-                               int line);
-}

@@ -8,6 +8,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/core/Assert.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsDatabase.h"
 
@@ -130,12 +131,12 @@ void PlayerPrefs::Close() {
 
 bool PlayerPrefs::IsOpen() { return !State().directory.empty(); }
 
-fs::path PlayerPrefs::DefaultDirectory() {
+fs::path PlayerPrefs::DefaultDirectory(std::string_view programFolder) {
   // A relative XDG_DATA_HOME is invalid and must be ignored.
   const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "bento-days";
+  if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / programFolder;
   const char* home = std::getenv("HOME");
-  if (home && *home) return fs::path(home) / ".local" / "share" / "bento-days";
+  if (home && *home) return fs::path(home) / ".local" / "share" / programFolder;
   return {};
 }
 

@@ -19,8 +19,9 @@ class PlayerPrefs {
   static void Close();
   // A file-backed store is open.
   static bool IsOpen();
-  // $XDG_DATA_HOME/bento-days, else $HOME/.local/share/bento-days.
-  static std::filesystem::path DefaultDirectory();
+  // $XDG_DATA_HOME/<programFolder>, else $HOME/.local/share/<programFolder>; empty when neither
+  // is known.
+  static std::filesystem::path DefaultDirectory(std::string_view programFolder);
   // The open store's folder; empty while the store is in memory.
   static std::filesystem::path Directory();
 

@@ -1,8 +1,8 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 
 namespace engine {
 

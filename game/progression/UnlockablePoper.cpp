@@ -58,16 +58,19 @@ engine::Routine UnlockablePoper::ShowPopUps() {
     if (showing != UnlockableShowing::Nothing) {
       Unlockable* window = entry.Item ? entry.Item->GetComponent<Unlockable>() : nullptr;
       UnlockableProgressBar* bar = entry.Item ? entry.Item->GetComponent<UnlockableProgressBar>() : nullptr;
-      ENGINE_ASSERT(window != nullptr, "an unlockable entry's item has no Unlockable window");
+      // A miswired entry is the scene's mistake, not the player's: the windows stop here and the
+      // closing events still let the day go on.
+      if (!window || (showing != UnlockableShowing::Announcement && !bar)) {
+        engine::Log::Error("unlockable entry \"{}\" has no {}; no more unlock windows after this level", entry.Name,
+                           window ? "UnlockableProgressBar" : "Unlockable window");
+        break;
+      }
       if (showing == UnlockableShowing::Announcement) {
         co_await ShowAnnouncement(entry, *window);
+      } else if (showing == UnlockableShowing::ProgressStep) {
+        co_await ShowProgressStep(entry, *bar);
       } else {
-        ENGINE_ASSERT(bar != nullptr, "an unlockable entry with a bar has no UnlockableProgressBar");
-        if (showing == UnlockableShowing::ProgressStep) {
-          co_await ShowProgressStep(entry, *bar);
-        } else {
-          co_await ShowUnlock(entry, *window, *bar);
-        }
+        co_await ShowUnlock(entry, *window, *bar);
       }
     }
     ++currentIndex;

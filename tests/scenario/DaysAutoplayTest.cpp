@@ -1,26 +1,21 @@
 // Whole days of a fresh install played by the autoplay bot in the real `bento` player, read back
 // from the save the way the next start of the game reads it.
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/scenario/PlayerProcess.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 
 namespace {
-
-fs::path Bento() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "bento"; }
 
 struct BentoRun {
   int exitCode = -1;
@@ -34,13 +29,9 @@ struct BentoRun {
 
 BentoRun RunBento(const std::string& arguments, const std::string& environment = "") {
   BentoRun run;
-  const std::string command = environment + " '" + Bento().string() + "' " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const testing_support::PlayerRun player = testing_support::RunPlayer(arguments, environment);
+  run.exitCode = player.exitCode;
+  run.output = player.out + player.err;
   const std::regex box(R"(box  day \d+  scene (\d+)  mini level \d+( \(optional\))?  foods \d+  coins (\d+))");
   for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), box); it != std::sregex_iterator(); ++it) {
     ++run.boxes;
@@ -140,7 +131,7 @@ TEST_F(DaysAutoplay, ASaveCarriesOnBetweenTheWindowAndHeadless) {
   const BentoRun first = RunBento(window, offscreen);
   if (first.output.find("built without the window") != std::string::npos) GTEST_SKIP() << "no window in this build";
   ASSERT_EQ(first.exitCode, 0) << first.output;
-  EXPECT_NE(first.output.find("--OnLevelStart level:1"), std::string::npos) << first.output;
+  EXPECT_TRUE(testing_support::LevelStarted(folder, 1)) << "the click on play started level 1\n" << first.output;
   EXPECT_EQ(ReadSave(folder).day, 1);
 
   const BentoRun day1 = RunBento("--headless --autoplay 1 --seed 21 " + SaveDir());
@@ -150,8 +141,7 @@ TEST_F(DaysAutoplay, ASaveCarriesOnBetweenTheWindowAndHeadless) {
 
   const BentoRun second = RunBento(window, offscreen);
   ASSERT_EQ(second.exitCode, 0) << second.output;
-  EXPECT_NE(second.output.find("--OnLevelStart level:" + std::to_string(afterDay1.globalLevel)), std::string::npos)
-      << second.output;
+  EXPECT_TRUE(testing_support::LevelStarted(folder, afterDay1.globalLevel)) << second.output;
   EXPECT_EQ(ReadSave(folder), afterDay1);
 }
 

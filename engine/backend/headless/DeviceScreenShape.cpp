@@ -1,5 +1,8 @@
 #include "engine/backend/Backend.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 bool DeviceScreenShape(std::string_view device, ScreenShape& out) {
@@ -13,6 +16,16 @@ bool DeviceScreenShape(std::string_view device, ScreenShape& out) {
     return true;
   }
   return false;
+}
+
+ViewRect FitScreen(int screenWidth, int screenHeight, int areaWidth, int areaHeight) {
+  const float scale = std::min(static_cast<float>(areaWidth) / screenWidth, static_cast<float>(areaHeight) / screenHeight);
+  ViewRect view;
+  view.width = std::max(1, static_cast<int>(std::lround(screenWidth * scale)));
+  view.height = std::max(1, static_cast<int>(std::lround(screenHeight * scale)));
+  view.x = (areaWidth - view.width) / 2;
+  view.y = (areaHeight - view.height) / 2;
+  return view;
 }
 
 }  // namespace engine

@@ -20,7 +20,9 @@ void HeadlessBackend::Attach(World&) {
 bool HeadlessBackend::PollEvents(World& world) { return !world.QuitRequested(); }
 
 Vector2 HeadlessBackend::WindowToScreen(Vector2 windowPixel) const {
-  return {windowPixel.x, static_cast<float>(Screen::Height()) - windowPixel.y};
+  const ViewRect view = FitScreen(Screen::Width(), Screen::Height(), settings_.width, settings_.height);
+  const float up = static_cast<float>(settings_.height) - windowPixel.y;
+  return {(windowPixel.x - view.x) / view.width * Screen::Width(), (up - view.y) / view.height * Screen::Height()};
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // The backend of runs without a window: nothing is drawn or heard, the screen keeps the engine's
-// default phone (or the forced --device shape), and window pixels are screen pixels.
+// default phone (or the forced --device shape). Window pixels are those of the window the same
+// settings would open, the screen fitted into it as that window fits it, so a click read off a
+// window's screenshot lands on the same thing headless.
 #include "engine/backend/Backend.h"
 
 namespace engine {

@@ -118,7 +118,7 @@ void SdlBackend::Attach(World& world) {
     if (device) {
       world.GetSystem<AudioSystem>().SetDevice(std::move(device));
     } else {
-      Log::Info("no audio device ({}); playing silently", reason);
+      Log::Warning("no audio device ({}); playing silently", reason);
     }
   }
 }
@@ -139,13 +139,11 @@ void SdlBackend::UpdateScreen() {
   if (forcedShape_) {
     Screen::SetSize(shape_.width, shape_.height);
     Screen::SetDpi(shape_.dpi);
-    // The largest rectangle of the device's shape that fits, centred.
-    const float scale = std::min(static_cast<float>(drawableWidth_) / shape_.width,
-                                 static_cast<float>(drawableHeight_) / shape_.height);
-    viewWidth_ = std::max(1, static_cast<int>(std::lround(shape_.width * scale)));
-    viewHeight_ = std::max(1, static_cast<int>(std::lround(shape_.height * scale)));
-    viewX_ = (drawableWidth_ - viewWidth_) / 2;
-    viewY_ = (drawableHeight_ - viewHeight_) / 2;
+    const ViewRect view = FitScreen(shape_.width, shape_.height, drawableWidth_, drawableHeight_);
+    viewX_ = view.x;
+    viewY_ = view.y;
+    viewWidth_ = view.width;
+    viewHeight_ = view.height;
   } else {
     Screen::SetSize(drawableWidth_, drawableHeight_);
     Screen::SetDpi(kWindowDpi * static_cast<float>(drawableWidth_) / windowWidth_);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 
 namespace engine::gl {
 namespace {
@@ -71,7 +70,6 @@ bool UiPainter::Init(std::string& error) {
   if (fontFile.empty() || !font_.Load(fontFile, fontError)) {
     // The game stays playable without text, but the player has to be told why it is missing.
     Log::Error("{}", fontError);
-    std::fprintf(stderr, "bento: %s\n", fontError.c_str());
   }
   return true;
 }

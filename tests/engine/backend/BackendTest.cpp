@@ -3,6 +3,10 @@
 #include "engine/render/Screen.h"
 #include "tests/support/WorldTest.h"
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -26,7 +30,10 @@ TEST_F(HeadlessBackendTest, ForcedDeviceShapesReadAsPhoneOrTablet) {
 }
 
 TEST_F(HeadlessBackendTest, InjectedClicksPassThePointerFilterFirst) {
-  auto backend = CreateHeadlessBackend({});
+  BackendSettings screenSized;  // a window the default screen's size: its pixels are screen pixels
+  screenSized.width = Screen::kDefaultWidth;
+  screenSized.height = Screen::kDefaultHeight;
+  auto backend = CreateHeadlessBackend(screenSized);
   backend->Attach(world());
   bool swallow = true;
   int seen = 0;
@@ -55,6 +62,73 @@ TEST_F(HeadlessBackendTest, InjectedClicksPassThePointerFilterFirst) {
   EXPECT_TRUE(input.GetMouseButton(0));
   EXPECT_EQ(input.MousePosition(), Vector2(150, Screen::Height() - 250));
   EXPECT_EQ(seen, 3);
+}
+
+struct WindowCase {
+  const char* device;
+  int width, height;
+};
+// The phone's own 960-tall window, a tablet letterboxed into the default window (bars above and
+// below), a phone in a wide window (bars left and right).
+constexpr WindowCase kWindows[] = {{"phone", 432, 960}, {"tablet", 540, 960}, {"phone", 800, 600}};
+constexpr Vector2 kWindowPixels[] = {{0, 0}, {216, 480}, {431, 959}, {100, 50}, {530, 900}};
+
+BackendSettings SettingsFor(const WindowCase& window) {
+  BackendSettings settings;
+  settings.device = window.device;
+  settings.width = window.width;
+  settings.height = window.height;
+  settings.vsync = false;
+  settings.audio = false;
+  return settings;
+}
+
+TEST_F(HeadlessBackendTest, WindowPixelsFitTheScreenIntoTheWindowWithBarsWhereTheShapesDiffer) {
+  struct Case {
+    WindowCase window;
+    Vector2 topLeftOfGame, bottomRightOfGame;  // window pixels
+  };
+  const Case cases[] = {
+      {kWindows[0], {0, 0}, {432, 960}},
+      {kWindows[1], {0, 48}, {540, 912}},
+      {kWindows[2], {265, 0}, {535, 600}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window.device) + " in " + std::to_string(c.window.width) + "x" +
+                 std::to_string(c.window.height));
+    auto backend = CreateHeadlessBackend(SettingsFor(c.window));
+    backend->Attach(world());
+    const Vector2 top = backend->WindowToScreen(c.topLeftOfGame);
+    const Vector2 bottom = backend->WindowToScreen(c.bottomRightOfGame);
+    EXPECT_NEAR(top.x, 0, 0.5);
+    EXPECT_NEAR(top.y, Screen::Height(), 0.5);
+    EXPECT_NEAR(bottom.x, Screen::Width(), 0.5);
+    EXPECT_NEAR(bottom.y, 0, 0.5);
+  }
+}
+
+TEST_F(HeadlessBackendTest, AWindowPixelLandsOnTheSameScreenPointHeadlessAsInTheWindow) {
+  if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  for (const WindowCase& window : kWindows) {
+    SCOPED_TRACE(std::string(window.device) + " in " + std::to_string(window.width) + "x" +
+                 std::to_string(window.height));
+    std::string why;
+    std::vector<Vector2> inWindow;
+    {
+      auto sdl = CreateSdlBackend(SettingsFor(window), why);
+      if (!sdl) GTEST_SKIP() << "no OpenGL context here: " << why;
+      sdl->Attach(world());
+      for (const Vector2 pixel : kWindowPixels) inWindow.push_back(sdl->WindowToScreen(pixel));
+      sdl->Detach(world());
+    }
+    auto headless = CreateHeadlessBackend(SettingsFor(window));
+    headless->Attach(world());
+    for (std::size_t i = 0; i < inWindow.size(); ++i) {
+      const Vector2 there = headless->WindowToScreen(kWindowPixels[i]);
+      EXPECT_NEAR(there.x, inWindow[i].x, 0.01) << "pixel " << i;
+      EXPECT_NEAR(there.y, inWindow[i].y, 0.01) << "pixel " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -298,22 +298,22 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-TEST(PlayerPrefsDefaultDirectory, FollowsXdgDataHomeElseHome) {
+TEST(PlayerPrefsDefaultDirectory, IsTheProgramsFolderUnderXdgDataHomeElseHome) {
   struct Case {
     const char* dataHome;
     const char* home;
     fs::path expected;
   };
   const Case cases[] = {
-      {"/data/xdg", "/home/p", "/data/xdg/bento-days"},
-      {nullptr, "/home/p", "/home/p/.local/share/bento-days"},
-      {"", "/home/p", "/home/p/.local/share/bento-days"},
-      {"relative/dir", "/home/p", "/home/p/.local/share/bento-days"},
+      {"/data/xdg", "/home/p", "/data/xdg/a-game"},
+      {nullptr, "/home/p", "/home/p/.local/share/a-game"},
+      {"", "/home/p", "/home/p/.local/share/a-game"},
+      {"relative/dir", "/home/p", "/home/p/.local/share/a-game"},
   };
   for (const Case& c : cases) {
     ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
     ScopedEnv home("HOME", c.home);
-    EXPECT_EQ(PlayerPrefs::DefaultDirectory(), c.expected) << (c.dataHome ? c.dataHome : "unset");
+    EXPECT_EQ(PlayerPrefs::DefaultDirectory("a-game"), c.expected) << (c.dataHome ? c.dataHome : "unset");
   }
 }
 

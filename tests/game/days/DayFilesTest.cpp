@@ -1,5 +1,6 @@
 // The shipped days: each reads without a mistake, is as long as a day should be, and every tray
 // fits its box, so the whole game can be played through.
+#include "content/ContentLocation.h"
 #include "content/GameScenes.h"
 #include "content/boxes/BoxLayoutGenerator.h"
 #include "content/days/DayChecks.h"
@@ -20,7 +21,7 @@ using game::PlacementType;
 namespace {
 
 std::string ReadDayFile(int day) {
-  std::ifstream file(fmt::format("{}/days/day{}.json", BENTO_CONTENT_DIR, day));
+  std::ifstream file(content::ContentDirectory() / fmt::format("days/day{}.json", day));
   std::stringstream text;
   text << file.rdbuf();
   return text.str();

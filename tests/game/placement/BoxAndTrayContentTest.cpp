@@ -1,3 +1,4 @@
+#include "content/ContentLocation.h"
 #include "content/boxes/BoxBuilder.h"
 #include "content/boxes/BoxLayoutGenerator.h"
 #include "content/levels/LevelHooks.h"
@@ -36,7 +37,7 @@ TEST(ShippedBoxModels, AreWhatTheirCompactDescriptionsGenerate) {
   std::vector<content::BoxModel> generated;
   for (const content::BoxLayout& layout : content::GameBoxLayouts()) generated.push_back(content::GenerateBoxModel(layout));
   const std::string expected = BoxModels::ToJson(generated);
-  const std::string path = std::string(BENTO_CONTENT_DIR) + "/boxes/boxes.json";
+  const std::string path = (content::ContentDirectory() / "boxes/boxes.json").string();
   if (ReadFile(path) != expected) {
     const std::string fresh = std::filesystem::temp_directory_path() / "boxes.json";
     std::ofstream(fresh) << expected;

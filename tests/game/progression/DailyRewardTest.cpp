@@ -1,3 +1,4 @@
+#include "content/ContentLocation.h"
 #include "content/rewards/DailyRewardList.h"
 #include "content/ui/DailyRewardPopup.h"
 #include "engine/facilities/DailyRewardTimer.h"
@@ -224,7 +225,7 @@ TEST_F(DailyRewards, OpeningTwiceNeedsOneCloseAndLeavesNothingCovered) {
 
 TEST(DailyRewardListContent, TheShippedListLoadsWithEveryKindOfReward) {
   const content::DailyRewardList list =
-      content::DailyRewardList::Load(std::string(BENTO_CONTENT_DIR) + "/rewards/daily_rewards.json");
+      content::DailyRewardList::Load((content::ContentDirectory() / "rewards/daily_rewards.json").string());
   EXPECT_TRUE(list.Errors().empty()) << list.Errors().front();
   ASSERT_GE(list.Records().size(), 5u);
   EXPECT_EQ(list.Records()[0].item.dailyRewardType, game::DailyRewardType::none);

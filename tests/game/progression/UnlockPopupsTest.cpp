@@ -1,3 +1,4 @@
+#include "engine/core/Assert.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -11,6 +12,7 @@
 #include "tests/support/GameTest.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,51 @@ TEST_F(UnlockPopups, ALunchBoxAnnouncedWithoutABarIsNotSaved) {
   Continue();
   ASSERT_TRUE(WaitFor("closed"));
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("LunchBox3_UnlockedStatus"));
+}
+
+TEST_F(UnlockPopups, AMiswiredEntryIsReportedAndEndsTheWindowsWithoutStoppingTheGame) {
+  struct Case {
+    const char* what;
+    bool window;
+    bool dueWithBar;
+    const char* missing;
+  };
+  const Case cases[] = {
+      {"an announcement whose item has no window", false, false, "has no Unlockable window"},
+      {"a progress step whose item has no bar", true, true, "has no UnlockableProgressBar"},
+  };
+  int asserts = 0;
+  const engine::AssertHandler previous = engine::SetAssertHandler([&asserts](const engine::AssertFailure& failure) {
+    ++asserts;
+    throw std::logic_error(std::string(failure.message));
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    watcher_->log.clear();
+    poper_->itemPops.clear();
+    engine::GameObject* item = MakeObject(std::string("miswired ") + c.what);
+    if (c.window) item->AddComponent<Unlockable>();
+    item->SetActive(false);
+    UnlockableItemPop miswired;
+    miswired.Name = c.what;
+    miswired.Item = item;
+    miswired.ShowFrom = 1;
+    miswired.UnlockAtLvl = 3;
+    miswired.ShowAtEveryLvl = c.dueWithBar;
+    miswired.ShowProgressBar = c.dueWithBar;
+    poper_->itemPops.push_back(miswired);
+    const int level = c.dueWithBar ? 2 : 3;
+    AddEntry("after it", 1, level, false);
+
+    engine::LogCapture capture;
+    RunAfterMiniLevel(level);
+    ASSERT_TRUE(WaitFor("closed")) << "the day flow waits for the closing events";
+    EXPECT_EQ(capture.Count(c.missing), 1);
+    EXPECT_TRUE(capture.Contains(c.what)) << "the error names the entry";
+    EXPECT_FALSE(Entry(1).Item->ActiveSelf()) << "no window opens after the miswired one";
+  }
+  engine::SetAssertHandler(previous);
+  EXPECT_EQ(asserts, 0);
 }
 
 }  // namespace
