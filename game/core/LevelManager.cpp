@@ -181,7 +181,9 @@ LevelManager::NextLevel LevelManager::NextAfterCurrent() const {
     ++next.position;
     next.skippedOptional = true;
   }
-  if (InsideList(next.position) && !miniLevels[next.position].isRvOnlyPlayed) ++next.progressBarSlot;
+  if (InsideList(next.position) && !miniLevels[next.position].isRvOnlyPlayed) {
+    next.progressBarSlot = engine::Mathf::AddSaturated(next.progressBarSlot, 1);  // the slot comes from the save
+  }
   return next;
 }
 

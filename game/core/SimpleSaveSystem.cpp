@@ -14,7 +14,7 @@ using engine::PlayerPrefs;
 namespace {
 
 // Counters a damaged or very long-lived save brings to the top of the int range stay there.
-int OneMore(int counter) { return counter == INT_MAX ? counter : counter + 1; }
+int OneMore(int counter) { return engine::Mathf::AddSaturated(counter, 1); }
 
 }  // namespace
 

@@ -56,6 +56,8 @@ const DamagedSave kDamagedSaves[] = {
     {"CoinsNegative", {{"Coins", -50}}, "Coins", "Day1", 2, 0, true, {}},
     {"CoinsAndGlobalLevelAtTheTop", {{"Coins", INT_MAX - 10}, {"GlobalLevelNumber", INT_MAX}}, nullptr, "Day1", 2,
      INT_MAX - 10, true, {{"Coins", INT_MAX}, {"GlobalLevelNumber", INT_MAX}, {"MiniLevelNumber", 3}}},
+    {"ProgressBarSlotAtTheTop", {{"NarrativeProgressBarNum", INT_MAX}}, nullptr, "Day1", 2, 500, true,
+     {{"NarrativeProgressBarNum", INT_MAX}, {"MiniLevelNumber", 3}}},
     {"DayAndGlobalLevelAtTheTopOnTheDaysLastBox",
      {{"DayNumber", INT_MAX}, {"GlobalLevelNumber", INT_MAX}, {"MiniLevelNumber", 4}}, nullptr, "Day1", 4, 500, true,
      {{"DayNumber", INT_MAX}, {"GlobalLevelNumber", INT_MAX}, {"SceneIndex", 2}, {"MiniLevelNumber", 1}}},
