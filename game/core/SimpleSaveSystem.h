@@ -105,10 +105,10 @@ class SimpleSaveSystem : public GenericSingleton<SimpleSaveSystem> {
  private:
   static int ReadOrCreate(const std::string& key, int defaultValue);
   static void StoreBalance(long long balance);
-
-  int heldGlobalLvlNum_ = 0;  // 0: nothing held
   static void ToggleSetting(const char* key);
   static bool IsSettingOn(const char* key);
+
+  int heldGlobalLvlNum_ = 0;  // 0: nothing held
 };
 
 }  // namespace game
