@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace engine {
@@ -49,6 +50,12 @@ inline constexpr float Rad2Deg = 180.0f / PI;
 
 inline float Clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
 inline int Clamp(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
+// a + b held at the ends of the int range instead of wrapping (counters that a save carries).
+inline int AddSaturated(int a, int b) {
+  int sum;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? INT_MAX : INT_MIN;
+}
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }

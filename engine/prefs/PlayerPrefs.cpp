@@ -79,10 +79,20 @@ std::optional<fs::path> MoveAside(const fs::path& file) {
 template <typename T, typename Default>
 T ValueOrDefault(std::string_view key, const PrefsRead<T>& read, const Default& defaultValue,
                  std::string_view typeName) {
-  if (read.status == PrefsReadStatus::Ok) return read.value;
-  if (read.status == PrefsReadStatus::Malformed) {
-    Log::Warning("PlayerPrefs: \"{}\" holds a malformed {}; using the default {}", key, typeName,
-                 defaultValue);
+  switch (read.status) {
+    case PrefsReadStatus::Ok:
+      return read.value;
+    case PrefsReadStatus::OtherType:
+      // The caller is about to act on the default and will likely overwrite the stored value.
+      Log::Warning("PlayerPrefs: \"{}\" holds another type than {}; using the default {}", key, typeName,
+                   defaultValue);
+      break;
+    case PrefsReadStatus::Malformed:
+      Log::Warning("PlayerPrefs: \"{}\" holds a malformed {}; using the default {}", key, typeName,
+                   defaultValue);
+      break;
+    case PrefsReadStatus::Absent:
+      break;
   }
   return T(defaultValue);
 }

@@ -29,7 +29,8 @@ class PlayerPrefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  // A key that is absent, holds another type, or holds an unreadable value gives the default.
+  // A key that is absent gives the default; one that holds another type or an unreadable value
+  // gives it too, with a warning naming the key.
   static int GetInt(std::string_view key, int defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0.0f);
   static std::string GetString(std::string_view key, std::string_view defaultValue = "");

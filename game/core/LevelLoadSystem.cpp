@@ -26,8 +26,10 @@ void LevelLoadSystem::Start() {
 int LevelLoadSystem::SavedDaySceneIndex() {
   const int saved = engine::PlayerPrefs::GetInt(SimpleSaveSystem::s_SceneIndex_Key, 1);
   if (saved >= kFirstDayScene && saved <= kLastDayScene) return saved;
-  // A damaged save must not leave the player on the loading screen for ever.
+  // A damaged save must not leave the player on the loading screen for ever. The repair is saved,
+  // so the next day moves on from day scene 1 instead of finding the damage again.
   engine::Log::Warning("saved SceneIndex {} is not a day scene (1 to 11); loading day scene 1", saved);
+  engine::PlayerPrefs::SetInt(SimpleSaveSystem::s_SceneIndex_Key, kFirstDayScene);
   return kFirstDayScene;
 }
 

@@ -34,7 +34,8 @@ class LevelLoadSystem : public GenericSingleton<LevelLoadSystem> {
   void ReloadScene();
 
   std::size_t PendingOperations() const { return m_loadOperations.size(); }
-  // The saved day scene, or day 1 when the save holds an index that is not a day scene.
+  // The saved day scene, or day 1 (saved in its place) when the save holds an index that is not
+  // a day scene.
   static int SavedDaySceneIndex();
 
  protected:

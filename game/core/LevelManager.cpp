@@ -74,20 +74,31 @@ void PassInterstitialBreakPoint(bool showAd, const char* placement) {
 
 }  // namespace
 
+void LevelManager::ReadSavedPosition() {
+  constexpr int kFirstLevel = 1;  // position 0 is never played
+  CurrentMiniLvlNum = PlayerPrefs::GetInt(SimpleSaveSystem::s_MiniLvlNum_Key, kFirstLevel);
+  narrativeProgressBarNum = PlayerPrefs::GetInt(SimpleSaveSystem::s_NarrativeProgressBarNum_Key, 1);
+  if (CurrentMiniLvlNum >= kFirstLevel && InsideList(CurrentMiniLvlNum)) return;
+  // A position outside the day's levels would show no box and never end the day, holding the
+  // player there for good. The day starts over instead, and the repair is saved.
+  engine::Log::Warning("saved MiniLevelNumber {} is not a level of this day (1 to {}); starting the day at level 1",
+                       CurrentMiniLvlNum, static_cast<int>(miniLevels.size()) - 1);
+  CurrentMiniLvlNum = kFirstLevel;
+  narrativeProgressBarNum = 1;
+  PlayerPrefs::Batch repair;
+  PlayerPrefs::SetInt(SimpleSaveSystem::s_MiniLvlNum_Key, CurrentMiniLvlNum);
+  PlayerPrefs::SetInt(SimpleSaveSystem::s_NarrativeProgressBarNum_Key, narrativeProgressBarNum);
+}
+
 engine::Routine LevelManager::StartMiniLevels() {
   co_await engine::Seconds(0.1f);
-  CurrentMiniLvlNum = PlayerPrefs::GetInt(SimpleSaveSystem::s_MiniLvlNum_Key, 1);
-  narrativeProgressBarNum = PlayerPrefs::GetInt(SimpleSaveSystem::s_NarrativeProgressBarNum_Key, 1);
-  if (CurrentMiniLvlNum < 0) {
-    // A damaged save must not index before the list; the day starts over at its first level.
-    engine::Log::Warning("saved MiniLevelNumber {} is negative; starting the day at 1", CurrentMiniLvlNum);
-    CurrentMiniLvlNum = 1;
-  }
+  ReadSavedPosition();
   RaisePositionEvents();
 
   while (InsideList(CurrentMiniLvlNum)) {
     MiniLevel& level = miniLevels[CurrentMiniLvlNum];
     canPlayOptionalLvl = false;
+    levelPaid_ = false;
     s_NewLevelStart_event.Invoke();
     const int missionId = PlayerPrefs::GetInt(SimpleSaveSystem::s_GlobalLvlNumber_Key, 1);
     // A day without the daily rewards has no pop-up to wait for.
@@ -137,7 +148,10 @@ engine::Routine LevelManager::StartMiniLevels() {
     });
 
     UIManager::Instance()->ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.25f, true);
-    CoinManager::Instance()->ShowCurrentCoinsUI_Animate(0.25f);
+    engine::Ref<LevelManager> self(this);
+    CoinManager::Instance()->ShowCurrentCoinsUI_Animate(0.25f, [self] {
+      if (LevelManager* manager = self.Get()) manager->SavePositionPastLevel();
+    });
     co_await engine::Until([] { return CoinManager::Instance()->State() == CoinManagerState::Done; });
 
     UIManager::Instance()->ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.5f, false);
@@ -160,24 +174,62 @@ engine::Routine LevelManager::StartMiniLevels() {
   }
 }
 
+LevelManager::NextLevel LevelManager::NextAfterCurrent() const {
+  NextLevel next{CurrentMiniLvlNum + 1, narrativeProgressBarNum, false};
+  // Only one optional level is skipped, even if the one after it is optional too.
+  if (InsideList(next.position) && !canPlayOptionalLvl && miniLevels[next.position].isRvOnlyPlayed) {
+    ++next.position;
+    next.skippedOptional = true;
+  }
+  if (InsideList(next.position) && !miniLevels[next.position].isRvOnlyPlayed) {
+    next.progressBarSlot = engine::Mathf::AddSaturated(next.progressBarSlot, 1);  // the slot comes from the save
+  }
+  return next;
+}
+
+// Runs inside the batch that banks the level's payout.
+void LevelManager::SavePositionPastLevel() {
+  positionOfLevel_ = SimpleSaveSystem::ReadDayPosition();
+  levelPaid_ = true;
+  // The save now names the next level; the pop-ups and ads still to come belong to this one.
+  SimpleSaveSystem::Instance()->HoldGlobalLvlNum(positionOfLevel_.globalLevelNumber);
+  WritePositionPastLevel();
+  if (auto* poper = engine::FindObjectOfType<UnlockablePoper>()) poper->SaveUnlocksDue();
+}
+
+void LevelManager::WritePositionPastLevel() {
+  const NextLevel next = NextAfterCurrent();
+  SimpleSaveSystem* save = SimpleSaveSystem::Instance();
+  PlayerPrefs::Batch position;
+  SimpleSaveSystem::WriteDayPosition(positionOfLevel_);
+  if (InsideList(next.position)) {
+    PlayerPrefs::SetInt(SimpleSaveSystem::s_MiniLvlNum_Key, next.position);
+    if (!miniLevels[next.position].isRvOnlyPlayed) save->SaveGlobalLvlNum();
+  }
+  if (next.progressBarSlot <= kLastSavedProgressBarSlot) {
+    PlayerPrefs::SetInt(SimpleSaveSystem::s_NarrativeProgressBarNum_Key, next.progressBarSlot);
+  }
+  if (IsDayOver(next)) {
+    save->SaveGlobalLvlNum();
+    save->SaveOnDayCompleted();
+  }
+}
+
+void LevelManager::DecideOptionalLevel(bool unlocked) {
+  canPlayOptionalLvl = unlocked;
+  // The offer comes in the pop-ups, after the payout saved the position that skips the level.
+  if (levelPaid_) WritePositionPastLevel();
+}
+
 void LevelManager::AdvancePosition() {
-  ++CurrentMiniLvlNum;
-  if (InsideList(CurrentMiniLvlNum) && !canPlayOptionalLvl && miniLevels[CurrentMiniLvlNum].isRvOnlyPlayed) {
-    ++CurrentMiniLvlNum;
-    engine::Log::Info("Optional Lvl Skipped");
-  }
-  if (InsideList(CurrentMiniLvlNum) && !miniLevels[CurrentMiniLvlNum].isRvOnlyPlayed) ++narrativeProgressBarNum;
+  const NextLevel next = NextAfterCurrent();
+  if (next.skippedOptional) engine::Log::Info("Optional Lvl Skipped");
+  CurrentMiniLvlNum = next.position;
+  narrativeProgressBarNum = next.progressBarSlot;
+  SimpleSaveSystem::Instance()->ReleaseGlobalLvlNum();
   RaisePositionEvents();
-  if (InsideList(CurrentMiniLvlNum)) {
-    PlayerPrefs::SetInt(SimpleSaveSystem::s_MiniLvlNum_Key, CurrentMiniLvlNum);
-    if (!miniLevels[CurrentMiniLvlNum].isRvOnlyPlayed) SimpleSaveSystem::Instance()->SaveGlobalLvlNum();
-  }
-  if (narrativeProgressBarNum <= kLastSavedProgressBarSlot) {
-    PlayerPrefs::SetInt(SimpleSaveSystem::s_NarrativeProgressBarNum_Key, narrativeProgressBarNum);
-  }
-  if (CurrentMiniLvlNum == static_cast<int>(miniLevels.size())) {
+  if (IsDayOver(next)) {
     ScreenFader::Instance()->ShowScreenFade();
-    SimpleSaveSystem::Instance()->SaveGlobalLvlNum();
     GameManager::Instance()->ChangeGameState(GameState::DayCompleted, 0.0f);
   }
 }

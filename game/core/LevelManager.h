@@ -1,11 +1,13 @@
 #pragma once
 // Walks the day's mini levels in one long routine: shows each level's box, waits for the player
 // to open and finish it, paces interstitials, pays the box's coins, shows the coin counter and the
-// unlock pop-ups, saves the position and goes on, skipping an optional level nobody unlocked.
-// After the last level it completes the day.
+// unlock pop-ups and goes on, skipping an optional level nobody unlocked. After the last level it
+// completes the day. The position after a box is saved with the box's payout, in one batch, so a
+// process killed at any moment of the box's end neither pays the box twice nor loses it.
 #include "engine/core/Engine.h"
 #include "game/core/GameState.h"
 #include "game/core/MiniLevel.h"
+#include "game/core/SimpleSaveSystem.h"
 #include "game/lunchbox/LunchBoxType.h"
 #include "game/monetization/LumoAnalyticsService.h"
 
@@ -42,8 +44,8 @@ class LevelManager : public engine::Behaviour {
 
   void OnPopUpOpened() { popUpsClosed = false; }
   void OnAllPopupsClosed() { popUpsClosed = true; }
-  void OnThemeLevelRewarded() { canPlayOptionalLvl = true; }
-  void OnThemeLevelSkipped() { canPlayOptionalLvl = false; }
+  void OnThemeLevelRewarded() { DecideOptionalLevel(true); }
+  void OnThemeLevelSkipped() { DecideOptionalLevel(false); }
   void OnGameState(GameState state);
 
   MiniLevel* CurrentMiniLevel();
@@ -55,10 +57,29 @@ class LevelManager : public engine::Behaviour {
 
  private:
   engine::Routine StartMiniLevels();
+  // Where the day goes on after the current level: a position inside the list, or the list's
+  // size when the day is over.
+  struct NextLevel {
+    int position = 0;
+    int progressBarSlot = 0;
+    bool skippedOptional = false;
+  };
+
+  void ReadSavedPosition();
   void ReportMiniLevel(const MiniLevel& level, int missionId, bool completed);
+  NextLevel NextAfterCurrent() const;
+  void SavePositionPastLevel();
+  void WritePositionPastLevel();
+  void DecideOptionalLevel(bool unlocked);
   void AdvancePosition();
   void RaisePositionEvents();
   bool InsideList(int position) const { return position >= 0 && position < static_cast<int>(miniLevels.size()); }
+  bool IsDayOver(const NextLevel& next) const { return next.position == static_cast<int>(miniLevels.size()); }
+
+  // The save as it stood while the current level was played, kept from its payout on so that a
+  // later decision about the optional level after it replaces the position saved, not adds to it.
+  SimpleSaveSystem::DayPosition positionOfLevel_;
+  bool levelPaid_ = false;
 };
 
 }  // namespace game

@@ -1,22 +1,29 @@
 #include "game/core/SimpleSaveSystem.h"
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/core/GameManager.h"
 #include "game/core/LevelLoadSystem.h"
 #include "game/progression/CoinManager.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace game {
 
 using engine::PlayerPrefs;
 
+namespace {
+
+// Counters a damaged or very long-lived save brings to the top of the int range stay there.
+int OneMore(int counter) { return engine::Mathf::AddSaturated(counter, 1); }
+
+}  // namespace
+
 void SimpleSaveSystem::OnEnable() {
   LevelLoadSystem::s_LoadLevelCompleted_Event.Add(this, &SimpleSaveSystem::ResetAllMemberSavables);
-  GameManager::s_OnStateChanged_event.Add(this, &SimpleSaveSystem::CheckgameState);
 }
 
 void SimpleSaveSystem::OnDisable() {
   LevelLoadSystem::s_LoadLevelCompleted_Event.Remove(this, &SimpleSaveSystem::ResetAllMemberSavables);
-  GameManager::s_OnStateChanged_event.Remove(this, &SimpleSaveSystem::CheckgameState);
 }
 
 void SimpleSaveSystem::Start() { CreateKeySlots(); }
@@ -30,32 +37,46 @@ void SimpleSaveSystem::CreateKeySlots() {
 }
 
 void SimpleSaveSystem::SaveGlobalLvlNum() {
-  PlayerPrefs::SetInt(s_GlobalLvlNumber_Key, PlayerPrefs::GetInt(s_GlobalLvlNumber_Key, 1) + 1);
+  PlayerPrefs::SetInt(s_GlobalLvlNumber_Key, OneMore(PlayerPrefs::GetInt(s_GlobalLvlNumber_Key, 1)));
 }
 
-int SimpleSaveSystem::GetCurrentGlobalLvlNum() const { return PlayerPrefs::GetInt(s_GlobalLvlNumber_Key, 1); }
-
-void SimpleSaveSystem::CheckgameState(GameState state) {
-  if (state != GameState::DayCompleted) return;
-  // One transaction: a process killed in the middle leaves the old day or the new one, never a mix.
-  PlayerPrefs::Batch batch;
-  SaveOnDayCompleted();
-  PlayerPrefs::SetInt(s_NarrativeProgressBarNum_Key, 1);
+int SimpleSaveSystem::GetCurrentGlobalLvlNum() const {
+  return heldGlobalLvlNum_ > 0 ? heldGlobalLvlNum_ : PlayerPrefs::GetInt(s_GlobalLvlNumber_Key, 1);
 }
 
 void SimpleSaveSystem::SaveOnDayCompleted() {
+  // A process killed in the middle leaves the old day or the new one, never a mix.
+  PlayerPrefs::Batch batch;
   SetDayNumberTobeSaved();
   SetSceneIndexTobeSaved();
   SetCoinsTobeSaved();
   PlayerPrefs::SetInt(s_MiniLvlNum_Key, 1);
   Save();
+  PlayerPrefs::SetInt(s_NarrativeProgressBarNum_Key, 1);
 }
 
-void SimpleSaveSystem::SetDayNumberTobeSaved() { savable_DayNumber = PlayerPrefs::GetInt(s_DayNum_Key, 1) + 1; }
+SimpleSaveSystem::DayPosition SimpleSaveSystem::ReadDayPosition() {
+  return {PlayerPrefs::GetInt(s_DayNum_Key, 1), PlayerPrefs::GetInt(s_SceneIndex_Key, 1),
+          PlayerPrefs::GetInt(s_MiniLvlNum_Key, 1), PlayerPrefs::GetInt(s_GlobalLvlNumber_Key, 1),
+          PlayerPrefs::GetInt(s_NarrativeProgressBarNum_Key, 1)};
+}
+
+void SimpleSaveSystem::WriteDayPosition(const DayPosition& position) {
+  PlayerPrefs::Batch batch;
+  PlayerPrefs::SetInt(s_DayNum_Key, position.dayNumber);
+  PlayerPrefs::SetInt(s_SceneIndex_Key, position.sceneIndex);
+  PlayerPrefs::SetInt(s_MiniLvlNum_Key, position.miniLevelNumber);
+  PlayerPrefs::SetInt(s_GlobalLvlNumber_Key, position.globalLevelNumber);
+  PlayerPrefs::SetInt(s_NarrativeProgressBarNum_Key, position.progressBarSlot);
+}
+
+void SimpleSaveSystem::SetDayNumberTobeSaved() { savable_DayNumber = OneMore(PlayerPrefs::GetInt(s_DayNum_Key, 1)); }
 
 void SimpleSaveSystem::SetSceneIndexTobeSaved() {
-  const int next = PlayerPrefs::GetInt(s_SceneIndex_Key, 1) + 1;
-  savable_SceneIndex = next >= 12 ? 1 : next;
+  // Day scenes cycle through their build indices; an index that is no day scene starts the cycle over.
+  const int scene = PlayerPrefs::GetInt(s_SceneIndex_Key, 1);
+  const bool wraps = scene < LevelLoadSystem::kFirstDayScene || scene >= LevelLoadSystem::kLastDayScene;
+  savable_SceneIndex = wraps ? LevelLoadSystem::kFirstDayScene : scene + 1;
 }
 
 void SimpleSaveSystem::SetCoinsTobeSaved() {
@@ -73,6 +94,8 @@ void SimpleSaveSystem::Save() {
 
 void SimpleSaveSystem::ResetAllMemberSavables() {
   savable_DayNumber = savable_SceneIndex = savable_Coins = savable_GlobalLvlNumber = savable_MiniLvlNumber = 0;
+  // A day scene replaced in the middle of a box's end leaves nobody to release the hold.
+  ReleaseGlobalLvlNum();
 }
 
 void SimpleSaveSystem::QuickSaveMiniLvlNum() {
@@ -85,7 +108,16 @@ void SimpleSaveSystem::DeleteAllSavedData() {
   engine::Log::Info("Deleted Saved Data");
 }
 
-int SimpleSaveSystem::GetCoins() const { return PlayerPrefs::GetInt(s_Coins_Key, 0); }
+int SimpleSaveSystem::GetCoins() const {
+  const int balance = PlayerPrefs::GetInt(s_Coins_Key, 0);
+  if (balance >= 0) return balance;
+  engine::Log::Warning("saved \"{}\" is {}, below zero; reading it as 0", s_Coins_Key, balance);
+  return 0;
+}
+
+void SimpleSaveSystem::StoreBalance(long long balance) {
+  PlayerPrefs::SetInt(s_Coins_Key, static_cast<int>(std::clamp<long long>(balance, 0, INT_MAX)));
+}
 
 bool SimpleSaveSystem::HasFunds(int requiredCoins) const {
   const int balance = GetCoins();
@@ -93,7 +125,7 @@ bool SimpleSaveSystem::HasFunds(int requiredCoins) const {
 }
 
 void SimpleSaveSystem::AddCoins(int amount) {
-  PlayerPrefs::SetInt(s_Coins_Key, GetCoins() + amount);
+  StoreBalance(static_cast<long long>(GetCoins()) + amount);
   s_CoinsUpdated_event.Invoke();
 }
 
@@ -103,18 +135,18 @@ void SimpleSaveSystem::AddCoins() {
 }
 
 void SimpleSaveSystem::SetCoins(int amount) {
-  PlayerPrefs::SetInt(s_Coins_Key, amount);
+  StoreBalance(amount);
   s_CoinsUpdated_event.Invoke();
 }
 
 void SimpleSaveSystem::DebitCoins(int amount) {
-  const int result = GetCoins() - amount;
-  PlayerPrefs::SetInt(s_Coins_Key, result < 0 ? 0 : result);
+  // A debit larger than the balance leaves 0.
+  StoreBalance(static_cast<long long>(GetCoins()) - amount);
   s_CoinsUpdated_event.Invoke();
 }
 
 void SimpleSaveSystem::SaveCoins() {
-  PlayerPrefs::SetInt(s_Coins_Key, GetCoins() + CoinManager::Instance()->GetCoins());
+  StoreBalance(static_cast<long long>(GetCoins()) + CoinManager::Instance()->GetCoins());
 }
 
 int SimpleSaveSystem::ReadOrCreate(const std::string& key, int defaultValue) {
@@ -142,7 +174,7 @@ std::string SimpleSaveSystem::Get_LunchBoxColor(const std::string& key) {
 }
 
 void SimpleSaveSystem::Save_DailyRewardDay(const std::string& key) {
-  PlayerPrefs::SetInt(key, ReadOrCreate(key, 0) + 1);
+  PlayerPrefs::SetInt(key, OneMore(ReadOrCreate(key, 0)));
 }
 
 int SimpleSaveSystem::Get_DailyRewardDay(const std::string& key) { return ReadOrCreate(key, 0); }

@@ -2,7 +2,6 @@
 // Owns the day-progress keys and the coin balance in the preference store, and offers typed
 // accessors for the keys other components name. Every persisted key of the game is listed in
 // this class or beside the class that owns it.
-#include "game/core/GameState.h"
 #include "game/core/GenericSingleton.h"
 
 #include <string>
@@ -25,6 +24,16 @@ class SimpleSaveSystem : public GenericSingleton<SimpleSaveSystem> {
   static inline engine::Event<> s_CoinsUpdated_event;
   static inline engine::Event<> s_SaveSystemUpdated_event;
 
+  // The day-progress keys as they stand: a position of the day flow that can be put back whole.
+  struct DayPosition {
+    int dayNumber = 1;
+    int sceneIndex = 1;
+    int miniLevelNumber = 1;
+    int globalLevelNumber = 1;
+    int progressBarSlot = 1;
+    bool operator==(const DayPosition&) const = default;
+  };
+
   // Values computed at day completion before they are written; cleared on each scene load.
   int savable_DayNumber = 0;
   int savable_SceneIndex = 0;
@@ -36,9 +45,17 @@ class SimpleSaveSystem : public GenericSingleton<SimpleSaveSystem> {
   // --- day progress
   void CreateKeySlots();
   void SaveGlobalLvlNum();
+  // The global level of the box in play. A box's payout commits the level after it, while the
+  // box's pop-ups and ads still belong to it: the day flow holds the box's own level until it
+  // moves on, so everything shown meanwhile reports the box on screen.
   int GetCurrentGlobalLvlNum() const;
-  void CheckgameState(GameState state);
+  void HoldGlobalLvlNum(int level) { heldGlobalLvlNum_ = level; }
+  void ReleaseGlobalLvlNum() { heldGlobalLvlNum_ = 0; }
+  // One batch: the next day's first position (day +1, scene index wrapped, mini level and
+  // progress-bar slot 1) and the balance. The day flow commits it with the day's last payout.
   void SaveOnDayCompleted();
+  static DayPosition ReadDayPosition();
+  static void WriteDayPosition(const DayPosition& position);
   void Save();
   void SetDayNumberTobeSaved();
   void SetSceneIndexTobeSaved();
@@ -47,7 +64,8 @@ class SimpleSaveSystem : public GenericSingleton<SimpleSaveSystem> {
   void QuickSaveMiniLvlNum();
   void DeleteAllSavedData();
 
-  // --- coins
+  // --- coins (the balance is held between 0 and the largest int; it never wraps)
+  // A negative stored balance reads as 0, with a warning.
   int GetCoins() const;
   int GetSavedCoins() const { return GetCoins(); }
   bool HasFunds(int requiredCoins) const;
@@ -86,8 +104,11 @@ class SimpleSaveSystem : public GenericSingleton<SimpleSaveSystem> {
 
  private:
   static int ReadOrCreate(const std::string& key, int defaultValue);
+  static void StoreBalance(long long balance);
   static void ToggleSetting(const char* key);
   static bool IsSettingOn(const char* key);
+
+  int heldGlobalLvlNum_ = 0;  // 0: nothing held
 };
 
 }  // namespace game

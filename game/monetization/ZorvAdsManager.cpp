@@ -58,7 +58,7 @@ bool ZorvAdsManager::IsTest() {
 
 bool ZorvAdsManager::AdsSkipped() { return DevOptions::NoAds || IsSucaiChannel() || IsCommonChannel(); }
 
-int ZorvAdsManager::GlobalLevel() { return engine::PlayerPrefs::GetInt(SimpleSaveSystem::s_GlobalLvlNumber_Key, 1); }
+int ZorvAdsManager::GlobalLevel() { return SimpleSaveSystem::Instance()->GetCurrentGlobalLvlNum(); }
 
 // --- start-up ----------------------------------------------------------------------------------
 

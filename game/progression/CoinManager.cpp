@@ -1,5 +1,6 @@
 #include "game/progression/CoinManager.h"
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,7 +20,9 @@ void CoinManager::OnDisable() {
   MiniLevel::s_OnStateChanged_event.Remove(this, &CoinManager::OnMiniLvlStateChanged);
 }
 
-void CoinManager::ShowCurrentCoinsUI_Animate(float startDelay) { StartCoroutine(CollectCoinsAnimate_Enable(startDelay)); }
+void CoinManager::ShowCurrentCoinsUI_Animate(float startDelay, std::function<void()> bankedWith) {
+  StartCoroutine(CollectCoinsAnimate_Enable(startDelay, std::move(bankedWith)));
+}
 
 void CoinManager::SetOverlayActive(bool active) {
   if (Canvas) Canvas->GetGameObject()->SetActive(active);
@@ -33,7 +36,7 @@ void CoinManager::CollectCoinsAnimate_RePos() {
   }
 }
 
-engine::Routine CoinManager::CollectCoinsAnimate_Enable(float delay) {
+engine::Routine CoinManager::CollectCoinsAnimate_Enable(float delay, std::function<void()> bankedWith) {
   co_await engine::Seconds(delay);
   state_ = CoinManagerState::CoinsAdding;
   s_CoinManagerState_event.Invoke(state_);
@@ -49,7 +52,11 @@ engine::Routine CoinManager::CollectCoinsAnimate_Enable(float delay) {
     if (collectiongCoinRePos_Image) coin->GetTransform()->SetPosition(start);
     coin->GetGameObject()->SetActive(true);
   }
-  SimpleSaveSystem::Instance()->SaveCoins();
+  {
+    engine::PlayerPrefs::Batch payout;
+    SimpleSaveSystem::Instance()->SaveCoins();
+    if (bankedWith) bankedWith();
+  }
   StartCoroutine(DelayCoinAnimDoneEvent());
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/MiniLevelState.h"
 #include "game/progression/CoinManagerState.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -39,8 +40,10 @@ class CoinManager : public GenericSingleton<CoinManager> {
   void ResetCoins() { SetCurrentCoins(0); }
 
   // Shows the overlay after `startDelay` and banks the pending payout. Start it once per mini
-  // level and wait for Done: each call banks the then pending payout again.
-  void ShowCurrentCoinsUI_Animate(float startDelay);
+  // level and wait for Done: each call banks the then pending payout again. `bankedWith` writes
+  // what the payout leads to (the day flow's next position); it lands in the same batch as the
+  // coins, so a process killed at any moment leaves both or neither.
+  void ShowCurrentCoinsUI_Animate(float startDelay, std::function<void()> bankedWith = nullptr);
   void CollectCoinsAnimate_RePos();
   void OnMiniLvlStateChanged(MiniLevelState state, MiniLevelType type);
 
@@ -53,7 +56,7 @@ class CoinManager : public GenericSingleton<CoinManager> {
  private:
   void SetCurrentCoins(int coins) { currentCoins = coins; }
   void SetOverlayActive(bool active);
-  engine::Routine CollectCoinsAnimate_Enable(float delay);
+  engine::Routine CollectCoinsAnimate_Enable(float delay, std::function<void()> bankedWith);
   engine::Routine DelayCoinAnimDoneEvent();
 
   CoinManagerState state_ = CoinManagerState::none;

@@ -1,6 +1,5 @@
 #include "game/progression/Unlockable.h"
 
-#include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenFader.h"
 #include "game/core/SimpleSaveSystem.h"
@@ -38,7 +37,7 @@ void Unlockable::LogOffer(const char* event, bool withAdReady) {
   parameters = AnalyticsParams{};
   parameters["location"] = std::string(ToString(RvLocation));
   if (withAdReady) parameters["adReady"] = 1;
-  parameters["lastMissionID"] = engine::PlayerPrefs::GetInt(SimpleSaveSystem::s_GlobalLvlNumber_Key, 1);
+  parameters["lastMissionID"] = SimpleSaveSystem::Instance()->GetCurrentGlobalLvlNum();
   LumoAnalyticsService::LogCustomEvent(event, parameters);
 }
 

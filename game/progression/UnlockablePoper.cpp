@@ -35,6 +35,14 @@ void UnlockablePoper::OnContinueButtonClicked() {
   }
 }
 
+void UnlockablePoper::SaveUnlocksDue() {
+  for (const UnlockableItemPop& entry : itemPops) {
+    if (entry.ItemType != UnlockableItemType::LunchBox || !entry.Item) continue;
+    if (entry.ShowingAt(currentMiniLvlNum) != UnlockableShowing::UnlockWithProgress) continue;
+    if (auto* data = entry.Item->GetComponent<LunchBoxData>()) data->SaveUnlockedLunchBox();
+  }
+}
+
 void UnlockablePoper::ClearFade() {
   ScreenFader* fader = ScreenFader::Instance();
   if (fader->State() == ScreenFaderState::Showing) fader->UnShowScreenFade();
@@ -179,9 +187,7 @@ engine::Routine UnlockablePoper::ShowUnlock(UnlockableItemPop& entry, Unlockable
   co_await engine::Until([&entry] { return entry.State == UnlockableItemPopState::Claimed; });
   ScreenFader::Instance()->ShowScreenFade();
   co_await engine::Seconds(0.45f);
-  if (entry.ItemType == UnlockableItemType::LunchBox && entry.Item) {
-    if (auto* data = entry.Item->GetComponent<LunchBoxData>()) data->SaveUnlockedLunchBox();
-  }
+  // A lunch box's unlock was saved with the payout of this mini level (SaveUnlocksDue).
   ShowItem(entry, false);
   ZorvAdsManager::hideOriginAds(ZorvAdsManager::load_msg);
 }

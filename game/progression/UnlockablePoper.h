@@ -29,6 +29,11 @@ class UnlockablePoper : public engine::Behaviour {
   void OnMiniLvlStateChanged(MiniLevelState state, MiniLevelType type);
   void SetCurrentMiniLvlNum(int n) { currentMiniLvlNum = n; }
   void OnContinueButtonClicked();
+  // Saves the lasting part of the windows due at the current mini level: the lunch boxes that
+  // unlock there with their bar. The day flow calls it in the batch that pays the mini level, so
+  // a box is unlocked exactly when the level that unlocks it is paid, whether or not the process
+  // lives to show its window.
+  void SaveUnlocksDue();
 
  protected:
   void OnEnable() override;

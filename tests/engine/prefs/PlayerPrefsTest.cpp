@@ -77,12 +77,20 @@ const TypingCase kTypingCases[] = {
     {"string rewritten as float", {"x"s, 2.5f}, kIntDefault, 2.5f, kStringDefault},
 };
 
+// A stored key read as either of the other two types gives that reader's default and a warning
+// naming the key, since the caller is about to act on the default; an absent key is silent.
 void ExpectTypedReads(const TypingCase& c) {
   SCOPED_TRACE(c.key);
+  LogCapture capture;
   EXPECT_EQ(PlayerPrefs::HasKey(c.key), !c.writes.empty());
   EXPECT_EQ(PlayerPrefs::GetInt(c.key, kIntDefault), c.asInt);
   EXPECT_EQ(PlayerPrefs::GetFloat(c.key, kFloatDefault), c.asFloat);
   EXPECT_EQ(PlayerPrefs::GetString(c.key, kStringDefault), c.asString);
+  EXPECT_EQ(WarningsAndErrors(capture), c.writes.empty() ? 0 : 2);
+  for (const engine::LogLine& line : capture.Lines()) {
+    EXPECT_EQ(line.level, LogLevel::Warning);
+    EXPECT_NE(line.text.find("\"" + c.key + "\""), std::string::npos) << line.text;
+  }
 }
 
 TEST_F(PrefsTest, ReadsGiveTheStoredValueOnlyAsItsOwnTypeBeforeAndAfterReopening) {
@@ -92,14 +100,11 @@ TEST_F(PrefsTest, ReadsGiveTheStoredValueOnlyAsItsOwnTypeBeforeAndAfterReopening
   }
   PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
 
-  LogCapture capture;
   for (const TypingCase& c : kTypingCases) ExpectTypedReads(c);
   Reopen();
   for (const TypingCase& c : kTypingCases) ExpectTypedReads(c);
   EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan", kFloatDefault)));
   EXPECT_EQ(PlayerPrefs::GetInt("nan", kIntDefault), kIntDefault);
-  // Reading a key as another type is an ordinary miss, not a fault worth a log line.
-  EXPECT_EQ(WarningsAndErrors(capture), 0);
 }
 
 TEST_F(PrefsTest, WithoutAnOpenStoreValuesLiveInMemoryUntilClose) {

@@ -3,6 +3,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/ScreenFader.h"
+#include "game/core/SimpleSaveSystem.h"
 #include "game/lunchbox/LunchBox.h"
 #include "game/monetization/LumoAnalyticsService.h"
 #include "game/monetization/VoskGameManager.h"
@@ -28,11 +29,20 @@ class DayRecorder : public engine::Behaviour {
   std::vector<std::pair<MiniLevelState, MiniLevelType>> levelStates;
   std::map<std::string, double> firstAt;
   bool rewardOptionalLevel = false;
+  // The save, and the global level the game reports, as the pop-ups of the last box began.
+  struct {
+    SimpleSaveSystem::DayPosition position;
+    int coins = 0;
+    int reportedGlobalLevel = 0;
+  } atPopups;
 
   void OnLevelState(MiniLevelState state, MiniLevelType type) {
     levelStates.emplace_back(state, type);
     Mark(ToString(state));
-    if (state == MiniLevelState::ShowPopups && rewardOptionalLevel) Unlockable::s_OptionalLvlRewarded_event.Invoke();
+    if (state != MiniLevelState::ShowPopups) return;
+    atPopups = {SimpleSaveSystem::ReadDayPosition(), PlayerPrefs::GetInt("Coins"),
+                SimpleSaveSystem::Instance()->GetCurrentGlobalLvlNum()};
+    if (rewardOptionalLevel) Unlockable::s_OptionalLvlRewarded_event.Invoke();
   }
   void OnBoxState(LunchBoxState state) { Mark(ToString(state)); }
   void OnCoins(CoinManagerState) { Mark("CoinsAdding"); }
@@ -154,6 +164,16 @@ TEST_F(DayRoutine, TheDayWaitsForTheCongratulationPanelBeforeItBanksTheCoins) {
   EXPECT_EQ(PlayerPrefs::GetInt("Coins"), CoinManager::Instance()->CurrentCoins());
 }
 
+TEST_F(DayRoutine, TheNextPositionIsSavedWithThePayoutWhileThePopupsStillReportTheBoxOnScreen) {
+  BuildDay({Regular(), Regular(), Regular()});
+  PlayCurrentBox();
+  const auto& saved = recorder->atPopups;
+  EXPECT_EQ(saved.position, (SimpleSaveSystem::DayPosition{1, 1, 2, 2, 2}));
+  EXPECT_EQ(saved.coins, CoinManager::Instance()->CurrentCoins()) << "paid in the same moment";
+  EXPECT_EQ(saved.reportedGlobalLevel, 1) << "ads and statistics of the pop-ups belong to the box just paid";
+  EXPECT_EQ(SimpleSaveSystem::Instance()->GetCurrentGlobalLvlNum(), 2) << "and the next box to the next level";
+}
+
 struct OptionalCase {
   const char* name;
   std::vector<content::MiniLevelDescription> levels;
@@ -211,14 +231,6 @@ TEST_F(DayRoutine, AnUnlockedOptionalLevelReportsItselfByName) {
     EXPECT_EQ(std::get<std::string>(event->params.at("optionalLevelType")), "ThemedLevel");
   }
   EXPECT_EQ(std::get<std::string>(manager->eventParameters.at("optionalLevelName")), "Valentine");
-}
-
-TEST_F(DayRoutine, ASavedPositionPastTheEndShowsNothing) {
-  PlayerPrefs::SetInt("MiniLevelNumber", 7);
-  BuildDay({Regular(), Regular()});
-  world().StepSeconds(1.0);
-  EXPECT_TRUE(recorder->levelStates.empty());
-  for (const MiniLevel& level : manager->miniLevels) EXPECT_FALSE(level.LunchBox->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(DayRoutine, TheKitchenHidesTheCurrentBoxUntilPlayResumes) {

@@ -91,6 +91,8 @@ TEST_F(LevelLoading, ReloadAndDayCompletionReopenTheSavedDay) {
   EXPECT_EQ(ActiveScene(), "Day11");
   EXPECT_EQ(watcher_->states, (std::vector{GameState::Loading, GameState::NewDayLoaded}));
 
+  // The day flow commits the next day with the day's last payout, then announces the completion.
+  SimpleSaveSystem::Instance()->SaveOnDayCompleted();
   GameManager::Instance()->ChangeGameState(GameState::DayCompleted, 0.0f);
   world().StepSeconds(1.0);
   EXPECT_EQ(ActiveScene(), "Day1") << "the day after the eleventh scene is scene 1 again";

@@ -45,13 +45,11 @@ TEST_F(SaveStore, DayCompletionAdvancesTheDayAndWrapsTheScene) {
     PlayerPrefs::SetInt("DayNumber", 4);
     PlayerPrefs::SetInt("MiniLevelNumber", 5);
     PlayerPrefs::SetInt("NarrativeProgressBarNum", 3);
-    store->CheckgameState(GameState::DayCompleted);
+    store->SaveOnDayCompleted();
     EXPECT_EQ(PlayerPrefs::GetInt("SceneIndex"), c.expectedScene);
     EXPECT_EQ(PlayerPrefs::GetInt("DayNumber"), 5);
     EXPECT_EQ(PlayerPrefs::GetInt("MiniLevelNumber"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("NarrativeProgressBarNum"), 1);
-    store->CheckgameState(GameState::NewDayLoaded);  // other states are ignored
-    EXPECT_EQ(PlayerPrefs::GetInt("DayNumber"), 5);
   }
 }
 
@@ -61,7 +59,7 @@ TEST_F(SaveStore, DayCompletionDoesNotPayTheLastBoxTwice) {
   CoinManager::Instance()->UpdateCurrentCoins(80);
   store->SaveCoins();  // the last box's collect animation banks its payout
   EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 1080);
-  store->CheckgameState(GameState::DayCompleted);
+  store->SaveOnDayCompleted();
   EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 1080);
 }
 
@@ -149,7 +147,7 @@ TEST(SaveStoreCrash, DayCompletionIsAllOrNothing) {
       world.Step();
       for (;;) {
         PlayerPrefs::SetInt("MiniLevelNumber", 4);
-        store->CheckgameState(GameState::DayCompleted);
+        store->SaveOnDayCompleted();
       }
     }
     usleep(std::uniform_int_distribution<int>(2000, 30000)(random));

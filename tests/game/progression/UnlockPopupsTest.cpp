@@ -56,7 +56,7 @@ class UnlockPopups : public GameTest {
   // An entry whose window has a bar and a continue button; `Item` starts hidden.
   // Entries live in the poper's list: take references only after the last one is added.
   void AddEntry(const std::string& name, int showFrom, int unlockAt, bool withBar,
-                              UnlockableItemType type = UnlockableItemType::FoodItem) {
+                UnlockableItemType type = UnlockableItemType::FoodItem, LunchBoxType box = LunchBoxType::LunchBox3) {
     engine::GameObject* item = MakeObject(name);
     auto* window = item->AddComponent<Unlockable>();
     if (withBar) {
@@ -67,7 +67,7 @@ class UnlockPopups : public GameTest {
       bar->progressbar_Gobj = fill;
     }
     (void)window;
-    if (type == UnlockableItemType::LunchBox) item->AddComponent<LunchBoxData>()->Type = LunchBoxType::LunchBox3;
+    if (type == UnlockableItemType::LunchBox) item->AddComponent<LunchBoxData>()->Type = box;
     item->SetActive(false);
     UnlockableItemPop entry;
     entry.Name = name;
@@ -145,7 +145,7 @@ TEST_F(UnlockPopups, AProgressStepFillsAndLeavesNoFade) {
   EXPECT_FALSE(entry.Item->ActiveSelf());
 }
 
-TEST_F(UnlockPopups, AnUnlockPassesTheHaltStatesThenWaitsForTheClaimAndSavesABox) {
+TEST_F(UnlockPopups, AnUnlockPassesTheHaltStatesThenWaitsForTheClaim) {
   AddEntry("box", 4, 4, true, UnlockableItemType::LunchBox);
   UnlockableItemPop& entry = Entry(0);
   GameManager* game = GameManager::Instance();
@@ -161,16 +161,34 @@ TEST_F(UnlockPopups, AnUnlockPassesTheHaltStatesThenWaitsForTheClaimAndSavesABox
   EXPECT_TRUE(entry.Item->ActiveSelf()) << "the window waits for the claim";
   Continue();
   ASSERT_TRUE(WaitFor("closed"));
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("LunchBox3_UnlockedStatus"), 1);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("LunchBox3_UnlockedStatus"))
+      << "the unlock is saved with the mini level's payout, not by its window";
 }
 
-TEST_F(UnlockPopups, ALunchBoxAnnouncedWithoutABarIsNotSaved) {
-  AddEntry("box", 1, 2, false, UnlockableItemType::LunchBox);
-  RunAfterMiniLevel(2);
-  world().Steps(20);
-  Continue();
-  ASSERT_TRUE(WaitFor("closed"));
-  EXPECT_FALSE(engine::PlayerPrefs::HasKey("LunchBox3_UnlockedStatus"));
+// The day flow saves these in the batch that pays the mini level, before its windows show.
+TEST_F(UnlockPopups, OnlyTheBoxesUnlockingWithTheirBarAtTheMiniLevelAreSavedForIt) {
+  struct Case {
+    const char* name;
+    int showFrom, unlockAt;
+    bool withBar;
+    LunchBoxType box;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"unlocks here with its bar", 2, 4, true, LunchBoxType::LunchBox3, true},
+      {"announced here without a bar", 1, 4, false, LunchBoxType::LunchBox4, false},
+      {"unlocks at the next level", 2, 5, true, LunchBoxType::LunchBox5, false},
+      {"already claimed in this scene", 4, 4, true, LunchBoxType::LunchBox6, false},
+  };
+  for (const Case& c : cases) AddEntry(c.name, c.showFrom, c.unlockAt, c.withBar, UnlockableItemType::LunchBox, c.box);
+  AddEntry("food unlocking here", 2, 4, true);
+  Entry(3).State = UnlockableItemPopState::Claimed;
+  LevelManager::s_CurrentMiniLvlNum_event.Invoke(4);
+  poper_->SaveUnlocksDue();
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::PlayerPrefs::HasKey(std::string(ToString(c.box)) + "_UnlockedStatus"), c.saved) << c.name;
+  }
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("LunchBox3_UnlockedStatus"), 1);
 }
 
 TEST_F(UnlockPopups, AMiswiredEntryIsReportedAndEndsTheWindowsWithoutStoppingTheGame) {

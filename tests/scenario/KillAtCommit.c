@@ -1,0 +1,35 @@
+// Preloaded into the real player by the kill tests: counts the commits of the save's database and
+// kills the process with SIGKILL just before the commit numbered KILL_AT_COMMIT, so that commit
+// never lands and every one before it has. Without KILL_AT_COMMIT it only counts, and reports the
+// count on stderr when the player exits, so a test can kill before each commit of a run in turn.
+#include <signal.h>
+#include <sqlite3.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+static long commits = 0;
+static long killAt = 0;
+
+static int BeforeCommit(void* connection) {
+  (void)connection;
+  if (++commits == killAt) kill(getpid(), SIGKILL);
+  return 0;  // let the commit go ahead
+}
+
+static int WatchConnection(sqlite3* db, char** error, const struct sqlite3_api_routines* api) {
+  (void)error;
+  (void)api;
+  // Only the save on disk counts; an in-memory stand-in loses everything with the process anyway.
+  const char* file = sqlite3_db_filename(db, "main");
+  if (file && *file) sqlite3_commit_hook(db, BeforeCommit, db);
+  return SQLITE_OK;
+}
+
+__attribute__((constructor)) static void Install(void) {
+  const char* at = getenv("KILL_AT_COMMIT");
+  if (at) killAt = strtol(at, NULL, 10);
+  sqlite3_auto_extension((void (*)(void))WatchConnection);
+}
+
+__attribute__((destructor)) static void Report(void) { fprintf(stderr, "kill_at_commit: %ld commits\n", commits); }
