@@ -32,7 +32,7 @@ StaticReset g_reset{[] { g_punched.clear(); }};
 Vector3 Hold(Transform* target) {
   std::erase_if(g_punched, [](const Punched& p) { return !p.target; });
   for (Punched& p : g_punched) {
-    if (p.target == target) {
+    if (p.target.Get() == target) {
       ++p.holds;
       return p.rest;
     }
@@ -44,7 +44,7 @@ Vector3 Hold(Transform* target) {
 // Puts the rest scale back once the last punch on the target lets go.
 void Release(Transform* target) {
   for (auto it = g_punched.begin(); it != g_punched.end(); ++it) {
-    if (it->target != target) continue;
+    if (it->target.Get() != target) continue;
     if (--it->holds == 0) {
       target->SetLocalScale(it->rest);
       g_punched.erase(it);

@@ -52,21 +52,6 @@ class BootedGameTest : public GameTest {
     game::LunchBox* box = CurrentBox();
     return box && box->GetGameObject()->ActiveInHierarchy() && box->State() == state;
   }
-  // Opens the box under the start screen, empties its tray and continues past the
-  // congratulations; returns once the payout has been banked.
-  void PlayBox() {
-    ASSERT_TRUE(world().StepUntil(
-        [&] { return Shown(content::kPlayButtonName) && BoxIs(game::LunchBoxState::StartClosed); }, 600));
-    world().StepSeconds(1.0);  // the start screen finishes coming in
-    ASSERT_TRUE(engine::UIClick::Tap(content::kPlayButtonName, world()));
-    ASSERT_TRUE(world().StepUntil([&] { return BoxIs(game::LunchBoxState::Opened); }, 180));
-    game::LevelFoodSetting::s_FoodSetsEmpty_event.Invoke();
-    ASSERT_TRUE(world().StepUntil([&] { return Shown(content::kCongratsContinueButtonName); }, 300));
-    world().StepSeconds(1.5);  // the panel settles before it takes a tap
-    ASSERT_TRUE(engine::UIClick::Tap(content::kCongratsContinueButtonName, world()));
-    ASSERT_TRUE(world().StepUntil(
-        [] { return game::CoinManager::Instance()->State() == game::CoinManagerState::Done; }, 300));
-  }
 };
 
 }  // namespace testing_support

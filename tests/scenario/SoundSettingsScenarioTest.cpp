@@ -230,8 +230,10 @@ TEST_F(SoundSettings, TheNextDaySceneStartsWithTheSavedMusicSettingFromItsFirstF
   engine::AudioSource* dayOneMusic = DayMusic();
   ASSERT_NE(dayOneMusic, nullptr);
 
-  // The last box of the day is done; the next day's scene loads.
+  // The last box of the day is done (its payout saved the day's completion); the next day's
+  // scene loads.
   const std::size_t dayOver = FramesHeard();
+  game::SimpleSaveSystem::Instance()->SaveOnDayCompleted();
   game::GameManager::Instance()->ChangeGameState(game::GameState::DayCompleted, 0.0f);
   ASSERT_TRUE(world().StepUntil([&] { return DayMusic() && DayMusic() != dayOneMusic; }, 600))
       << "no new day scene with its own music player";
