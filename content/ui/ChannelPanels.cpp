@@ -119,7 +119,7 @@ void BuildSettingsChannelParts(engine::Transform* settingsCard, engine::Transfor
 
   game::ExitPanel* exitPanel = BuildExitPanel(settingsPopup);
   engine::Button* quit =
-      popup::MakeButton(kSettingsQuitButtonName, settingsPopup, "退出游戏", {0.0f, -700.0f}, {360.0f, 110.0f}, palette::Grey);
+      popup::MakeButton(kSettingsQuitButtonName, settingsCard, "退出游戏", {-170.0f, -430.0f}, {300.0f, 130.0f}, palette::Grey);
   quit->onClick.Add(exitPanel, &game::ExitPanel::Open);
   // Built before the button, drawn after it: the panel covers the whole pop-up.
   exitPanel->GetTransform()->SetAsLastSibling();
@@ -128,7 +128,7 @@ void BuildSettingsChannelParts(engine::Transform* settingsCard, engine::Transfor
 void BuildMoreGamesButton(engine::Transform* startScreen) {
   engine::Button* button =
       popup::MakeButton(kMoreGamesButtonName, startScreen, "更多游戏", {}, {230.0f, 110.0f}, palette::Sky);
-  screens::Pin(button, {0.0f, 1.0f}, {145.0f, -120.0f});
+  screens::Pin(button, {1.0f, 1.0f}, {-135.0f, -285.0f});  // under the settings button
   button->GetGameObject()->AddComponent<game::MoreGameBtn>();
 }
 

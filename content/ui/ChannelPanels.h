@@ -34,7 +34,7 @@ inline constexpr const char* kEditorFeedbackEmail = "feedback@bentodays.example"
 void BuildChannelPanels(game::VoskGameManager& holder);
 
 // The settings' channel lines (customer-service contact, feedback address) in its card, and the
-// quit button below it with the confirmation it opens.
+// quit button beside its done button, with the confirmation it opens over the whole pop-up.
 void BuildSettingsChannelParts(engine::Transform* settingsCard, engine::Transform* settingsPopup);
 // The start screen's more-games button, kept on channels that have a game list.
 void BuildMoreGamesButton(engine::Transform* startScreen);

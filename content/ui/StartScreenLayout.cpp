@@ -117,7 +117,8 @@ engine::GameObject* BuildSettingsPopup(engine::Transform* panel, StartScreenUI& 
   screen.privacyBtn = privacy;
   screen.userBtn = user;
 
-  engine::Button* done = popup::MakeButton("SettingsDoneButton", face, "好的", {0.0f, -430.0f}, {420.0f, 130.0f},
+  // The channel's quit button takes the left half of this row.
+  engine::Button* done = popup::MakeButton("SettingsDoneButton", face, "好的", {170.0f, -430.0f}, {300.0f, 130.0f},
                                            palette::Rose);
   done->onClick.Add(&screen, &StartScreenUI::SettingsClose_Button_Clicked);
   engine::Button* close = popup::MakeButton(kSettingsCloseButtonName, face, "×", {370.0f, 540.0f}, {120.0f, 120.0f},
