@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/monetization/AdPlaySequenceSystem.h"
+#include "game/monetization/CommonChannelSetting.h"
 #include "game/monetization/LumoManager.h"
 #include "game/monetization/OriginAdsRect.h"
 #include "game/monetization/ZorvAdsManager.h"
@@ -76,6 +77,7 @@ game::ZorvAdsManager* BuildAdSystems() {
 
   world.CreateGameObject("LumoManager")->AddComponent<game::LumoManager>();
   world.CreateGameObject("AdPlaySequenceSystem")->AddComponent<game::AdPlaySequenceSystem>();
+  world.CreateGameObject("CommonChannelSetting")->AddComponent<game::CommonChannelSetting>();
   return ads;
 }
 

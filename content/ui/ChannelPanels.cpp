@@ -6,10 +6,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/monetization/AdDoubleVideoRewardPanel.h"
+#include "game/monetization/Channel4399Setting.h"
+#include "game/monetization/ExitPanel.h"
 #include "game/monetization/GamePanel.h"
+#include "game/monetization/MoreGameBtn.h"
 #include "game/monetization/OppoAdView.h"
+#include "game/monetization/OppoChannelSetting.h"
 #include "game/monetization/PausePanel.h"
+#include "game/monetization/VivoEmailAddressText.h"
 #include "game/monetization/VoskGameManager.h"
 
 #include <fmt/format.h>
@@ -34,6 +40,8 @@ game::PausePanel* BuildPausePanel(engine::Transform* screen) {
       popup::MakeButton(kPauseCancelButtonName, card, "继续", {0.0f, -60.0f}, {460.0f, 140.0f}, palette::Rose);
   pause->exitBtn =
       popup::MakeButton(kPauseExitButtonName, card, "退出", {0.0f, -230.0f}, {460.0f, 120.0f}, palette::Grey);
+  pause->exitBtn->GetGameObject()->GetComponentInChildren<engine::Text>(true)->GetGameObject()->AddComponent<
+      game::Channel4399Setting>();
   panel->SetActive(false);
   return pause;
 }
@@ -76,7 +84,53 @@ game::AdDoubleVideoRewardPanel* BuildBonusPanel(engine::Transform* holder) {
   return bonus;
 }
 
+// Over the settings card it was opened from.
+game::ExitPanel* BuildExitPanel(engine::Transform* settingsPopup) {
+  engine::GameObject* object = screens::MakeScreenPanel(kExitPanelName, settingsPopup);
+  auto* panel = object->AddComponent<game::ExitPanel>();
+  panel->canvasGroup = object->AddComponent<engine::CanvasGroup>();
+  panel->showOriginAds = true;
+  popup::Cover("Dim", object->GetTransform(), palette::Dim);
+  engine::Transform* card =
+      popup::Panel("Card", object->GetTransform(), {0.0f, 40.0f}, {820.0f, 560.0f}, palette::Peach, 72.0f)->GetTransform();
+  popup::Panel("CardInner", card, {0.0f, -20.0f}, {760.0f, 460.0f}, palette::Cream, 56.0f);
+  popup::Label("Title", card, "要离开了吗?", {0.0f, 120.0f}, {700.0f, 120.0f}, 70, palette::Cocoa, true);
+  popup::MakeButton(kExitPanelSureButtonName, card, "退出", {170.0f, -110.0f}, {300.0f, 130.0f}, palette::Grey)
+      ->onClick.Add(panel, &game::ExitPanel::SureClick);
+  popup::MakeButton(kExitPanelCancelButtonName, card, "再玩一会", {-170.0f, -110.0f}, {300.0f, 130.0f}, palette::Rose)
+      ->onClick.Add(panel, &game::ExitPanel::CancleClick);
+  object->SetActive(false);
+  return panel;
+}
+
+engine::Text* ChannelLine(const char* name, engine::Transform* card, float y) {
+  return popup::Label(name, card, "", {0.0f, y}, {760.0f, 50.0f}, 36, palette::Cocoa);
+}
+
 }  // namespace
+
+void BuildSettingsChannelParts(engine::Transform* settingsCard, engine::Transform* settingsPopup) {
+  auto* contact = ChannelLine(kServiceContactName, settingsCard, -128.0f)->GetGameObject()->AddComponent<
+      game::OppoChannelSetting>();
+  contact->editorFallback = kEditorServiceContact;
+  auto* email = ChannelLine(kFeedbackEmailName, settingsCard, -182.0f)->GetGameObject()->AddComponent<
+      game::VivoEmailAddressText>();
+  email->editorFallback = kEditorFeedbackEmail;
+
+  game::ExitPanel* exitPanel = BuildExitPanel(settingsPopup);
+  engine::Button* quit =
+      popup::MakeButton(kSettingsQuitButtonName, settingsCard, "退出游戏", {-170.0f, -430.0f}, {300.0f, 130.0f}, palette::Grey);
+  quit->onClick.Add(exitPanel, &game::ExitPanel::Open);
+  // Built before the button, drawn after it: the panel covers the whole pop-up.
+  exitPanel->GetTransform()->SetAsLastSibling();
+}
+
+void BuildMoreGamesButton(engine::Transform* startScreen) {
+  engine::Button* button =
+      popup::MakeButton(kMoreGamesButtonName, startScreen, "更多游戏", {}, {230.0f, 110.0f}, palette::Sky);
+  screens::Pin(button, {1.0f, 1.0f}, {-135.0f, -285.0f});  // under the settings button
+  button->GetGameObject()->AddComponent<game::MoreGameBtn>();
+}
 
 void BuildChannelPanels(game::VoskGameManager& holder) {
   engine::Canvas* canvas =

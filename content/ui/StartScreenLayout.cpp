@@ -1,5 +1,6 @@
 #include "content/ui/StartScreenLayout.h"
 
+#include "content/ui/ChannelPanels.h"
 #include "content/ui/PopupKit.h"
 #include "content/ui/ScreenCanvas.h"
 #include "engine/facilities/Feedback.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/monetization/OnHomeEvent.h"
 #include "game/monetization/StartScreen.h"
 #include "game/ui/StartScreenUI.h"
 
@@ -115,12 +117,14 @@ engine::GameObject* BuildSettingsPopup(engine::Transform* panel, StartScreenUI& 
   screen.privacyBtn = privacy;
   screen.userBtn = user;
 
-  engine::Button* done = popup::MakeButton("SettingsDoneButton", face, "好的", {0.0f, -430.0f}, {420.0f, 130.0f},
+  // The channel's quit button takes the left half of this row.
+  engine::Button* done = popup::MakeButton("SettingsDoneButton", face, "好的", {170.0f, -430.0f}, {300.0f, 130.0f},
                                            palette::Rose);
   done->onClick.Add(&screen, &StartScreenUI::SettingsClose_Button_Clicked);
   engine::Button* close = popup::MakeButton(kSettingsCloseButtonName, face, "×", {370.0f, 540.0f}, {120.0f, 120.0f},
                                             palette::Rose);
   close->onClick.Add(&screen, &StartScreenUI::SettingsClose_Button_Clicked);
+  BuildSettingsChannelParts(face, popupRoot->GetTransform());
   popupRoot->SetActive(false);
   return popupRoot;
 }
@@ -131,6 +135,7 @@ StartScreenObjects BuildStartScreen(engine::Transform* screens) {
   StartScreenObjects out;
   out.panel = screens::MakeScreenPanel("StartScreen", screens);
   out.panel->AddComponent<game::StartScreen>();
+  out.panel->AddComponent<game::OnHomeEvent>();
   auto* screen = out.panel->AddComponent<StartScreenUI>();
   out.screen = screen;
   screen->kitchenUpgradeItemTypes = {"Room", "Table", "Prop"};
@@ -167,6 +172,7 @@ StartScreenObjects BuildStartScreen(engine::Transform* screens) {
   screen->dailyRewardButton_Gobj = daily.button->GetGameObject();
   screen->upgradeIndicator_DailyReward_Gobj = daily.indicator;
 
+  BuildMoreGamesButton(t);
   screen->settingPopup = BuildSettingsPopup(out.panel->GetTransform(), *screen);
   out.panel->SetActive(false);
   return out;

@@ -5,7 +5,6 @@
 #include "game/core/LevelLoadSystem.h"
 #include "game/core/SimpleSaveSystem.h"
 #include "game/monetization/VoskGameManager.h"
-#include "game/monetization/ZorvAdsManager.h"
 
 namespace game {
 
@@ -60,10 +59,6 @@ void GameManager::OnSceneLoaded(engine::Scene&) { CheckSettings_Music(); }
 
 void GameManager::OnLevelLoadCompleted() {
   ChangeGameState(GameState::NewDayLoaded, 0.1f);
-  if (isFirstTimeLevelLoad) {
-    ZorvAdsManager::OnHome();
-    isFirstTimeLevelLoad = false;
-  }
 }
 
 }  // namespace game

@@ -11,8 +11,6 @@ class GameManager : public GenericSingleton<GameManager> {
  public:
   static inline engine::Event<GameState> s_OnStateChanged_event;
   static inline engine::Event<> s_OnReloadScene_event;
-  // Cleared after the first completed level load of the process.
-  static inline bool isFirstTimeLevelLoad = true;
 
   GameState State = GameState::None;
   GameState m_State = GameState::None;  // mirror of State
@@ -39,8 +37,6 @@ class GameManager : public GenericSingleton<GameManager> {
 
  private:
   engine::Routine WaitAndChange(GameState state, float delay);
-
-  static inline engine::StaticReset s_reset{[] { isFirstTimeLevelLoad = true; }};
 };
 
 }  // namespace game

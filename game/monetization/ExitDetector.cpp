@@ -9,7 +9,7 @@
 namespace game {
 
 void ExitDetector::Update() {
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !(redPacketWindowShowing && redPacketWindowShowing())) {
     engine::PlayerPrefs::Save();
     if (channel::PayManager::IsSupportExit()) {
       channel::PayManager::OpenExitGame();

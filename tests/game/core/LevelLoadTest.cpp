@@ -122,17 +122,3 @@ TEST_F(LevelLoading, AnInvalidIndexStartsNoOperation) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST_F(LevelLoading, TheHomeReportIsSentOnTheFirstLoadOnly) {
-  engine::LogCapture log;
-  Boot();
-  EXPECT_EQ(log.Count("--OnHome"), 1);
-  GameManager::s_OnReloadScene_event.Invoke();
-  world().StepSeconds(1.0);
-  EXPECT_EQ(world().Scenes().GetActiveScene()->GetName(), "Day1");
-  EXPECT_EQ(log.Count("--OnHome"), 1);
-}
-
-}  // namespace
