@@ -66,7 +66,7 @@ hb::HongbaoWin* BuildHongbaoWin(Transform* overlay) {
   popup::Label("SealMark", card, "福", {0.0f, 60.0f}, {172.0f, 172.0f}, 96, kPacketDeep, true);
   win->txtAmount = popup::Label("Amount", card, "", {0.0f, -150.0f}, {700.0f, 160.0f}, 120, kGoldText, true);
   win->txtAmount->SetShadow(Color(0.5f, 0.12f, 0.1f, 0.5f), {0.0f, -6.0f});
-  popup::Label("Hint", card, "可直接提现到账户", {0.0f, -260.0f}, {700.0f, 70.0f}, 40, Color::Hex(0xFFD9D2));
+  popup::Label("Hint", card, "领取后存入余额", {0.0f, -260.0f}, {700.0f, 70.0f}, 40, Color::Hex(0xFFD9D2));
   win->btnClaim =
       popup::MakeButton(kHongbaoClaimButtonName, card, "立即领取", {0.0f, -400.0f}, {520.0f, 150.0f}, Color::Hex(0xF6B73C));
   panel->SetActive(false);
