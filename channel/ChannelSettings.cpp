@@ -168,6 +168,7 @@ ChannelSettings ChannelSettings::Parse(std::string_view text, std::string_view s
   in.Flag("supportExit", settings.supportExit);
   in.Text("timeServer", settings.timeServer);
   in.Text("timeServerCaBundle", settings.timeServerCaBundle);
+  in.Text("cashOutHelpHost", settings.cashOutHelpHost);
   if (const Json* defaults = in.Object("adDefaults")) {
     ReadAd(FieldReader(*defaults, fmt::format("{} adDefaults", source)), settings.adDefaults);
   }

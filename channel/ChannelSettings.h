@@ -17,7 +17,8 @@
 //                    "openFromLevel": 1},
 //     "ads": {"skin_mfzs": {"result": "fail"}, "game_win": {"openFromLevel": 5}},
 //     "timeServer": "https://example.com/",          // the network clock's server
-//     "timeServerCaBundle": "certs/ca.pem"           // beside this file; default: the system's
+//     "timeServerCaBundle": "certs/ca.pem",          // beside this file; default: the system's
+//     "cashOutHelpHost": "help.example.com"          // serves the cash-out help page over https
 //   }
 #include <filesystem>
 #include <map>
@@ -66,6 +67,9 @@ struct ChannelSettings {
   std::string timeServer;
   // The CA certificates that vouch for the time server; empty: the system's.
   std::string timeServerCaBundle;
+  // The host (with an optional port) whose https page explains cashing out red packets. None by
+  // default: the help button then opens nothing.
+  std::string cashOutHelpHost;
 
   // The placement's settings: its own entry, else the defaults.
   const AdPlacementSettings& Ad(std::string_view placement) const;

@@ -23,6 +23,7 @@ std::string CoreManager::getConfigVigameValue(const std::string& key) {
 
 std::string CoreManager::GetTimeServer() { return DesktopChannel::Get().Settings().timeServer; }
 std::string CoreManager::GetTimeServerCaBundle() { return DesktopChannel::Get().Settings().timeServerCaBundle; }
+std::string CoreManager::GetCashOutHelpHost() { return DesktopChannel::Get().Settings().cashOutHelpHost; }
 
 void CoreManager::OpenPrivacyPolicy() { DesktopChannel::Get().OpenNamedPage("privacyPolicy"); }
 void CoreManager::OpenUserAgreementByWeb() { DesktopChannel::Get().OpenNamedPage("userAgreement"); }

@@ -30,6 +30,8 @@ class CoreManager {
   // certificates that vouch for it (empty: the system's).
   static std::string GetTimeServer();
   static std::string GetTimeServerCaBundle();
+  // The host of the cash-out help page (empty: none).
+  static std::string GetCashOutHelpHost();
 
   static void OpenPrivacyPolicy();
   static void OpenUserAgreementByWeb();

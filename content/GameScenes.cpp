@@ -6,6 +6,7 @@
 #include "content/ui/AdSystems.h"
 #include "content/ui/ExitDialog.h"
 #include "content/ui/DailyRewardPopup.h"
+#include "content/ui/HongbaoWindows.h"
 #include "content/ui/MainScreens.h"
 #include "content/ui/ScreenFadeCover.h"
 #include "engine/core/Engine.h"
@@ -36,6 +37,7 @@ void BuildMainScene(engine::Scene&) {
   world.CreateGameObject("GemManager")->AddComponent<game::GemManager>();
   engine::GameObject* persistent = world.CreateGameObject("PersistantObject");
   persistent->AddComponent<game::PersistantObject>();
+  RegisterHongbaoResources();
   BuildAdSystems();
   BuildExitDialog(persistent->GetTransform());
   BuildMainScreens(*coins);

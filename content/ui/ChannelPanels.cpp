@@ -1,5 +1,6 @@
 #include "content/ui/ChannelPanels.h"
 
+#include "content/ui/HongbaoWindows.h"
 #include "content/ui/PopupKit.h"
 #include "content/ui/ScreenCanvas.h"
 #include "engine/ui/Button.h"
@@ -144,6 +145,7 @@ void BuildChannelPanels(game::VoskGameManager& holder) {
   // The dialog sits beside the panel, not in it: exit hides the panel first.
   gamePanel->pausePanel = BuildPausePanel(canvas->GetTransform());
   holder.oppoAdView = BuildConfirmationDialog(canvas->GetTransform());
+  BuildTixianButton(canvas->GetTransform());
   panel->SetActive(false);
   holder.gamePanel = gamePanel;
   holder.adDoubleVideoRewardPanel = BuildBonusPanel(holder.GetTransform());

@@ -9,6 +9,7 @@
 #include "game/monetization/AdPlaySequenceSystem.h"
 #include "game/monetization/LumoManager.h"
 #include "game/monetization/VoskGameManager.h"
+#include "game/monetization/ZorvAdsManager.h"
 #include "game/progression/CoinManager.h"
 #include "game/progression/DailyRewardSystem.h"
 #include "game/progression/Unlockable.h"
@@ -92,6 +93,7 @@ void LevelManager::ReadSavedPosition() {
 
 engine::Routine LevelManager::StartMiniLevels() {
   co_await engine::Seconds(0.1f);
+  ZorvAdsManager::CheckHongbao(ZorvAdsManager::gameParamsGot);  // a new player's red packet, as the day opens
   ReadSavedPosition();
   RaisePositionEvents();
 

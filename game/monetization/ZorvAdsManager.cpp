@@ -7,6 +7,7 @@
 #include "game/core/SimpleSaveSystem.h"
 #include "game/debug/DevOptions.h"
 #include "game/monetization/AdDoubleVideoRewardPanel.h"
+#include "game/monetization/HongbaoCtrl.h"
 #include "game/monetization/OriginAdsRect.h"
 #include "game/monetization/VoskGameManager.h"
 #include "game/monetization/ZorvMsgItem.h"
@@ -207,9 +208,14 @@ void ZorvAdsManager::hideMsgPushItem(ZorvMsgItem* item) {
 
 void ZorvAdsManager::GetGameParamInfo() {
   channel::CoreManager::getGameConfigCallFun = [](bool result) {
+    gameParamsGot = result;
     Log::Info("GetGameParamInfo,result: {},jg:{}", result, channel::CoreManager::GetConfigValue("jg"));
   };
   channel::CoreManager::InitGameConfig(1);
+}
+
+void ZorvAdsManager::CheckHongbao(bool isGot) {
+  if (IsOpposdChannel()) HongbaoStarter::HongbaoCtrl::CheckShowHongbao(isGot);
 }
 
 namespace {

@@ -87,6 +87,10 @@ class ZorvAdsManager : public GenericSingleton<ZorvAdsManager> {
   static void SetInterstitialTime();
   // Fetches the remote configuration and logs its "jg" value.
   static void GetGameParamInfo();
+  // Whether that configuration has arrived and succeeded.
+  static inline bool gameParamsGot = false;
+  // On "opposd" only: the red-packet check, told whether the configuration has arrived.
+  static void CheckHongbao(bool isGot);
   // Records whether this start is the first of the day, and stores today's date, by the game
   // clock: the network time once it is in, else the device's. Run when the manager starts,
   // together with the banner, the loading report, the video-icon switch and the configuration
@@ -138,6 +142,7 @@ class ZorvAdsManager : public GenericSingleton<ZorvAdsManager> {
     isInternetReady = DevOptions::IsDevBuild();
     TimeEnterGameToday.reset();
     IsFirstTimeEnterGameToday = false;
+    gameParamsGot = false;
   }};
 };
 
