@@ -137,7 +137,9 @@ TEST_F(ChannelPanelsInTheRealScenes, TheSettingsLinesAndTheMoreGamesButtonFollow
     OpenSettings();
     EXPECT_EQ(TextOf(content::kServiceContactName), c.contact);
     EXPECT_EQ(TextOf(content::kFeedbackEmailName), c.email);
-    if (c.email) EXPECT_TRUE(Shown(content::kFeedbackEmailName));
+    if (c.email) {
+      EXPECT_TRUE(Shown(content::kFeedbackEmailName));
+    }
   }
 }
 
