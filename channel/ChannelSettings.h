@@ -17,6 +17,7 @@
 //                    "openFromLevel": 1},
 //     "ads": {"skin_mfzs": {"result": "fail"}, "game_win": {"openFromLevel": 5}}
 //   }
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -46,6 +47,14 @@ struct AdPlacementSettings {
 };
 
 struct ChannelSettings {
+  // Far beyond what a settings file needs (a few kB, an ad of a few seconds, a dozen placements);
+  // an ad longer than this would hold the game for good.
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
+  static constexpr int kMaxNesting = 32;
+  static constexpr float kMaxAdSeconds = 120.0f;
+  static constexpr int kMaxLevel = 1000000;
+  static constexpr std::size_t kMaxEntriesPerMap = 256;  // ads, config, switches, channelValues, pages
+
   std::string channel = "desktop";
   std::string prjid = "0";
   std::string appid = "0";
@@ -66,8 +75,8 @@ struct ChannelSettings {
 
   // `source` names the text in the log lines (a file name).
   static ChannelSettings Parse(std::string_view json, std::string_view source);
-  // An absent file gives the defaults; an unreadable or malformed one gives the defaults and a
-  // warning, and is left as it is.
+  // An absent file gives the defaults; an unreadable, malformed or oversized one gives the
+  // defaults and a warning, and is left as it is.
   static ChannelSettings Load(const std::filesystem::path& file);
 };
 
