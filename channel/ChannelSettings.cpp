@@ -217,6 +217,11 @@ ChannelSettings ChannelSettings::Load(const std::filesystem::path& file) {
     engine::Log::Warning("channel settings {}: cannot be read; using the defaults", file.string());
     return {};
   }
+  if (text.size() > kMaxFileBytes) {
+    engine::Log::Warning("channel settings {}: more than the {} bytes a settings file may have; using the defaults",
+                         file.string(), kMaxFileBytes);
+    return {};
+  }
   return Parse(text, file.string());
 }
 

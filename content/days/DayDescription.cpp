@@ -53,6 +53,9 @@ MiniLevelDescription ReadMiniLevel(const json& entry, const std::string& where, 
   return level;
 }
 
+std::filesystem::path DaysFolder() { return std::filesystem::path(BENTO_CONTENT_DIR) / "days"; }
+std::filesystem::path SampleDayFile() { return DaysFolder() / "sample_day.json"; }
+
 DayParseResult ReadDayFile(const std::filesystem::path& path) {
   DayParseResult parsed;
   const std::string fileName = path.filename().string();
@@ -79,10 +82,13 @@ DayParseResult ParseDayDescription(std::string_view text, const std::string& fil
 }
 
 DayDescription LoadDayDescription(int day) {
-  const std::filesystem::path folder = std::filesystem::path(BENTO_CONTENT_DIR) / "days";
-  const std::filesystem::path sample = folder / "sample_day.json";
-  std::filesystem::path path = folder / fmt::format("day{}.json", day);
-  if (!std::filesystem::exists(path)) path = sample;
+  const std::filesystem::path path = DaysFolder() / fmt::format("day{}.json", day);
+  return LoadDayDescription(std::filesystem::exists(path) ? path : SampleDayFile(), day);
+}
+
+DayDescription LoadDayDescription(const std::filesystem::path& file, int day) {
+  const std::filesystem::path sample = SampleDayFile();
+  std::filesystem::path path = file;
   DayParseResult parsed = ReadDayFile(path);
   if (parsed.day.miniLevels.size() < kMinMiniLevels && path != sample) {
     for (const std::string& error : parsed.errors) engine::Log::Error("{}", error);
@@ -92,8 +98,10 @@ DayDescription LoadDayDescription(int day) {
     path = sample;
     parsed = ReadDayFile(path);
   }
+  // The sample day stands in for a day that was never written, so it keeps to no day's unlocks.
+  static const ItemUnlocks kNoUnlocks;
   const DayContent content{TrayDescriptions::Default(), BoxModels::Default(), FoodCatalogue::Default(),
-                           ItemUnlocks::Default()};
+                           path == sample ? kNoUnlocks : ItemUnlocks::Default()};
   for (const std::string& error : CheckDay(parsed.day, day, path.filename().string(), content))
     parsed.errors.push_back(error);
   for (const std::string& error : parsed.errors) engine::Log::Error("{}", error);
