@@ -8,15 +8,20 @@
 namespace fuzz {
 
 namespace {
+
 // Long enough for any honest mistake with a quoted name in it.
 constexpr std::size_t kMaxMistakeLength = 400;
+
+const bool g_quietLog = [] {
+  engine::Log::SetPrinting(false);
+  return true;
+}();
+
 }  // namespace
 
 std::string_view Text(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
-
-void QuietLog() { engine::Log::SetPrinting(false); }
 
 void Expect(bool holds, std::string_view what) {
   if (holds) return;

@@ -2,11 +2,6 @@
 #include "content/boxes/BoxModel.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const content::BoxModels models = content::BoxModels::Parse(fuzz::Text(data, size), "boxes.json");
   fuzz::ExpectMistakesNameTheFile(models.Errors(), "boxes.json");

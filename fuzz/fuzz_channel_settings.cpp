@@ -11,11 +11,6 @@ void ExpectPlayable(const channel::AdPlacementSettings& ad) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   engine::LogCapture log;
   const channel::ChannelSettings settings = channel::ChannelSettings::Parse(fuzz::Text(data, size), "channel.json");

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include <memory>
+#include <vector>
 
 namespace {
 
@@ -24,7 +24,6 @@ const ShippedContent* g_content = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLog();
   static ShippedContent shipped;
   const std::string folder = fuzz::ContentFolder();
   shipped.catalogue = content::FoodCatalogue::Load(folder + "/foods/foods.json");

@@ -2,11 +2,6 @@
 #include "content/foods/FoodCatalogue.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const content::FoodCatalogue catalogue = content::FoodCatalogue::Parse(fuzz::Text(data, size), "foods.json");
   fuzz::ExpectMistakesNameTheFile(catalogue.Errors(), "foods.json");

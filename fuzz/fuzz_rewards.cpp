@@ -2,11 +2,6 @@
 #include "content/rewards/DailyRewardList.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const content::DailyRewardList list = content::DailyRewardList::Parse(fuzz::Text(data, size), "daily_rewards.json");
   fuzz::ExpectMistakesNameTheFile(list.Errors(), "daily_rewards.json");

@@ -7,7 +7,6 @@ const content::FoodCatalogue* g_catalogue = nullptr;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLog();
   static const content::FoodCatalogue catalogue =
       content::FoodCatalogue::Load(fuzz::ContentFolder() + "/foods/foods.json");
   fuzz::Expect(catalogue.Errors().empty(), "the shipped catalogue does not load");

@@ -4,11 +4,6 @@
 
 #include <set>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const content::UnlockList list = content::UnlockList::Parse(fuzz::Text(data, size), "day4.json");
   fuzz::ExpectMistakesNameTheFile(list.Errors(), "day4.json");

@@ -2,9 +2,14 @@
 // A fresh save with the whole game booted as the player starts it, and what a player can see of
 // it: which named objects show and what state the box in play is in.
 #include "content/GameScenes.h"
+#include "content/ui/CongratsPanel.h"
+#include "content/ui/StartScreenLayout.h"
+#include "engine/ui/UIClick.h"
 #include "game/core/LevelManager.h"
 #include "game/core/MiniLevel.h"
 #include "game/lunchbox/LunchBox.h"
+#include "game/placement/LevelFoodSetting.h"
+#include "game/progression/CoinManager.h"
 #include "tests/support/GameTest.h"
 
 namespace testing_support {
@@ -27,6 +32,21 @@ class BootedGameTest : public GameTest {
   bool BoxIs(game::LunchBoxState state) {
     game::LunchBox* box = CurrentBox();
     return box && box->GetGameObject()->ActiveInHierarchy() && box->State() == state;
+  }
+  // Opens the box under the start screen, empties its tray and continues past the
+  // congratulations; returns once the payout has been banked.
+  void PlayBox() {
+    ASSERT_TRUE(world().StepUntil([&] { return Shown(content::kPlayButtonName) && BoxIs(game::LunchBoxState::StartClosed); },
+                                  600));
+    world().StepSeconds(1.0);  // the start screen finishes coming in
+    ASSERT_TRUE(engine::UIClick::Tap(content::kPlayButtonName, world()));
+    ASSERT_TRUE(world().StepUntil([&] { return BoxIs(game::LunchBoxState::Opened); }, 180));
+    game::LevelFoodSetting::s_FoodSetsEmpty_event.Invoke();
+    ASSERT_TRUE(world().StepUntil([&] { return Shown(content::kCongratsContinueButtonName); }, 300));
+    world().StepSeconds(1.5);  // the panel settles before it takes a tap
+    ASSERT_TRUE(engine::UIClick::Tap(content::kCongratsContinueButtonName, world()));
+    ASSERT_TRUE(world().StepUntil(
+        [] { return game::CoinManager::Instance()->State() == game::CoinManagerState::Done; }, 300));
   }
 };
 

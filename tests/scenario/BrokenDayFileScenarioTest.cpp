@@ -3,12 +3,8 @@
 #include "content/days/DayScene.h"
 #include "content/foods/PlacementRig.h"
 #include "content/levels/LevelHooks.h"
-#include "content/ui/CongratsPanel.h"
-#include "content/ui/StartScreenLayout.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/ui/UIClick.h"
 #include "game/core/SimpleSaveSystem.h"
-#include "game/placement/LevelFoodSetting.h"
 #include "tests/scenario/BootedGameTest.h"
 
 #include <fmt/format.h>
@@ -25,8 +21,8 @@ using game::SimpleSaveSystem;
 
 class BrokenDayFile : public testing_support::BootedGameTest {
  protected:
+  // Not booted at once like the other booted tests: the boot waits for the day file the test writes.
   void SetUp() override {
-    // The boot waits for the day file the test writes.
     GameTest::SetUp();
     folder_ = fs::temp_directory_path() / fmt::format("bento-broken-day-{}", getpid());
     fs::create_directories(folder_);
@@ -36,7 +32,7 @@ class BrokenDayFile : public testing_support::BootedGameTest {
     fs::remove_all(folder_);
   }
 
-  // Boots the game with day 1 read from `text`, its scene built as every day scene is.
+  // Boots the game with day 1 read from `text`, its scene built as GameScenes builds every day.
   void BootWithDayOne(const std::string& text) {
     const fs::path file = folder_ / "day1.json";
     std::ofstream(file) << text;
@@ -61,16 +57,6 @@ class BrokenDayFile : public testing_support::BootedGameTest {
     return errors;
   }
 
-  // Opens the box under the start screen, empties its tray and continues past the congratulations.
-  void PlayBox() {
-    world().StepSeconds(1.0);  // the start screen finishes coming in
-    ASSERT_TRUE(engine::UIClick::Tap(content::kPlayButtonName, world()));
-    ASSERT_TRUE(world().StepUntil([&] { return BoxIs(game::LunchBoxState::Opened); }, 180));
-    game::LevelFoodSetting::s_FoodSetsEmpty_event.Invoke();
-    ASSERT_TRUE(world().StepUntil([&] { return Shown(content::kCongratsContinueButtonName); }, 300));
-    world().StepSeconds(1.5);  // the panel settles before it takes a tap
-    ASSERT_TRUE(engine::UIClick::Tap(content::kCongratsContinueButtonName, world()));
-  }
   // Claims the unlock windows that come after the day's last box until the next day is saved.
   void WaitForTheNextDay() {
     const auto dayMovedOn = [] { return PlayerPrefs::GetInt(SimpleSaveSystem::s_SceneIndex_Key, 1) == 2; };

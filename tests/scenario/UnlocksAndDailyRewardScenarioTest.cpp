@@ -1,7 +1,6 @@
 // Plays the first three boxes of a fresh game headless and watches what comes after each: the
 // first food's bar filling a third and two thirds, its unlock claimed with the window's own
 // button, and the daily reward claimed before the second box, all through a player's taps.
-#include "content/ui/CongratsPanel.h"
 #include "content/ui/StartScreenLayout.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -9,8 +8,6 @@
 #include "game/core/LevelManager.h"
 #include "game/core/SimpleSaveSystem.h"
 #include "game/lunchbox/LunchBox.h"
-#include "game/placement/LevelFoodSetting.h"
-#include "game/progression/CoinManager.h"
 #include "game/progression/DailyRewardCard.h"
 #include "game/progression/DailyRewardSystem.h"
 #include "game/progression/UnlockablePoper.h"
@@ -25,22 +22,6 @@ using game::UnlockableProgressBarState;
 class UnlocksAndDailyReward : public testing_support::BootedGameTest {
  protected:
   int Coins() { return PlayerPrefs::GetInt(game::SimpleSaveSystem::s_Coins_Key, 0); }
-
-  // Opens the box under the start screen, empties its tray and continues past the
-  // congratulations; returns once the payout has been banked.
-  void PlayBox() {
-    ASSERT_TRUE(world().StepUntil(
-        [&] { return Shown(content::kPlayButtonName) && BoxIs(game::LunchBoxState::StartClosed); }, 600));
-    world().StepSeconds(1.0);  // the start screen finishes coming in
-    ASSERT_TRUE(engine::UIClick::Tap(content::kPlayButtonName, world()));
-    ASSERT_TRUE(world().StepUntil([&] { return BoxIs(game::LunchBoxState::Opened); }, 180));
-    game::LevelFoodSetting::s_FoodSetsEmpty_event.Invoke();
-    ASSERT_TRUE(world().StepUntil([&] { return Shown(content::kCongratsContinueButtonName); }, 300));
-    world().StepSeconds(1.5);  // the panel settles before it takes a tap
-    ASSERT_TRUE(engine::UIClick::Tap(content::kCongratsContinueButtonName, world()));
-    ASSERT_TRUE(world().StepUntil(
-        [] { return game::CoinManager::Instance()->State() == game::CoinManagerState::Done; }, 300));
-  }
 
   game::UnlockableItemPop& Strawberry() {
     auto* poper = engine::FindObjectOfType<game::UnlockablePoper>();
