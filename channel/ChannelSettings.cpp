@@ -162,7 +162,7 @@ ChannelSettings ChannelSettings::Parse(std::string_view text, std::string_view s
   const engine::JsonDocument document =
       engine::ParseJsonDocument(text, {.maxBytes = kMaxFileBytes, .maxDepth = kMaxNesting, .comments = true});
   if (!document.Ok()) {
-    engine::Log::Warning("channel settings {}: not a JSON object: {}; using the defaults", source, document.error);
+    engine::Log::Warning("channel settings {}: {}; using the defaults", source, document.error);
     return settings;
   }
   const Json& root = document.value;

@@ -48,7 +48,7 @@ JsonDocument ParseJsonDocument(std::string_view text, const JsonLimits& limits) 
   }
   if (tooDeep) {
     document.value = nullptr;
-    document.error = fmt::format("not valid JSON: nested deeper than {} levels", limits.maxDepth);
+    document.error = fmt::format("nested deeper than {} levels", limits.maxDepth);
   }
   return document;
 }

@@ -21,7 +21,7 @@ struct JsonLimits {
 
 struct JsonDocument {
   nlohmann::json value;  // null when refused
-  std::string error;     // why it was refused; empty when read
+  std::string error;     // why it was refused ("not valid JSON: ...", "nested deeper than ..."); empty when read
   bool Ok() const { return error.empty(); }
 };
 

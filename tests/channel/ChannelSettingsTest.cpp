@@ -30,12 +30,15 @@ TEST(ChannelSettings, AbsentFileGivesTheDefaultsWithoutWarning) {
 }
 
 TEST(ChannelSettings, MalformedFileWarnsGivesTheDefaultsAndIsLeftAsItWas) {
-  for (const std::string text : {"{\"channel\": \"oppo\",", "[1, 2]", "", "\xff\xfe"}) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"{\"channel\": \"oppo\",", "not valid JSON"}, {"[1, 2]", "not a JSON object"}, {"", "not valid JSON"},
+      {"\xff\xfe", "not valid JSON"}};
+  for (const auto& [text, warning] : cases) {
     ScratchFolder folder;
     folder.Write("channel.json", text);
     engine::LogCapture log;
     ExpectDefaults(ChannelSettings::Load(folder / "channel.json"));
-    EXPECT_TRUE(log.Contains("not a JSON object")) << text;
+    EXPECT_TRUE(log.Contains(warning)) << text;
     EXPECT_EQ(folder.Read("channel.json"), text);
   }
 }
@@ -109,9 +112,9 @@ TEST(ChannelSettings, AFileBeyondTheBoundsWarnsOnceNamingItAndKeepsTheDefaults) 
   };
   const Case cases[] = {
       {R"({"adDefaults": {"seconds": 1e9}})", "\"seconds\" should be a number from 0 to 120"},
-      {R"({"adDefaults": {"seconds": 1e999}})", "not a JSON object: not valid JSON: [json.exception.out_of_range.406]"},
+      {R"({"adDefaults": {"seconds": 1e999}})", "not valid JSON: [json.exception.out_of_range.406]"},
       {R"({"adDefaults": {"openFromLevel": 4294967297}})", "\"openFromLevel\" should be a whole number from 0 to"},
-      {R"({"adDefaults": {"seconds": )" + deep + "}}", "not a JSON object: not valid JSON: nested deeper than 32 levels"},
+      {R"({"adDefaults": {"seconds": )" + deep + "}}", "nested deeper than 32 levels"},
       {R"({"channel": "x", "pages": {"feedback": ")" + std::string(ChannelSettings::kMaxFileBytes, 'a') + R"("}})",
        "more than the 1048576 bytes a settings file may have"},
   };
