@@ -1,11 +1,12 @@
 #include "channel/ChannelSettings.h"
 
 #include "engine/log/Log.h"
+#include "engine/resources/JsonDocument.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <sstream>
+#include <limits>
 
 namespace channel {
 
@@ -58,30 +59,31 @@ class FieldReader {
       }
     }
   }
-  void Number(const char* name, float& out, float min) const {
+  void Number(const char* name, float& out, float min, float max) const {
     if (const Json* value = Find(name)) {
-      if (value->is_number() && value->get<double>() >= min) {
-        out = value->get<float>();
+      if (engine::IsNumberWithin(*value, min, max)) {
+        out = static_cast<float>(value->get<double>());
       } else {
-        Wrong(name, fmt::format("a number of at least {}", min));
+        Wrong(name, fmt::format("a number from {} to {}", min, max));
       }
     }
   }
-  void Integer(const char* name, int& out) const {
+  void Integer(const char* name, int& out, int min, int max) const {
     if (const Json* value = Find(name)) {
-      if (value->is_number_integer()) {
+      if (engine::IsWholeNumberWithin(*value, min, max)) {
         out = value->get<int>();
       } else {
-        Wrong(name, "a whole number");
+        Wrong(name, fmt::format("a whole number from {} to {}", min, max));
       }
     }
   }
   // A map of texts; numbers and flags are taken as their text, since the SDK answers in text.
   void TextMap(const char* name, std::map<std::string, std::string>& out) const {
-    const Json* value = Find(name);
+    const Json* value = Object(name);
     if (!value) return;
-    if (!value->is_object()) return Wrong(name, "an object");
+    std::size_t read = 0;
     for (const auto& [key, entry] : value->items()) {
+      if (!Room(name, *value, read++)) break;
       if (entry.is_string()) {
         out[key] = entry.get<std::string>();
       } else if (entry.is_number() || entry.is_boolean()) {
@@ -98,6 +100,14 @@ class FieldReader {
       return nullptr;
     }
     return value;
+  }
+  // Whether entry `index` of the map `name` is still read; past the bound, one warning says where
+  // the rest went.
+  bool Room(std::string_view name, const Json& map, std::size_t index) const {
+    if (index < ChannelSettings::kMaxEntriesPerMap) return true;
+    engine::Log::Warning("channel settings {}: \"{}\" has {} entries; only the first {} are read", where_, name,
+                         map.size(), ChannelSettings::kMaxEntriesPerMap);
+    return false;
   }
   const std::string& Where() const { return where_; }
   void Wrong(std::string_view name, std::string_view expected) const {
@@ -137,9 +147,9 @@ void ReadAd(const FieldReader& in, AdPlacementSettings& ad) {
     in.Wrong("result", "\"success\" or \"fail\"");
   }
   in.Flag("playAgain", ad.playAgain);
-  in.Number("seconds", ad.seconds, 0.0f);
-  in.Integer("openFromLevel", ad.openFromLevel);
-  in.Integer("nativeId", ad.nativeId);
+  in.Number("seconds", ad.seconds, 0.0f, ChannelSettings::kMaxAdSeconds);
+  in.Integer("openFromLevel", ad.openFromLevel, 0, ChannelSettings::kMaxLevel);
+  in.Integer("nativeId", ad.nativeId, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   in.Text("title", ad.title);
   in.Text("desc", ad.desc);
   in.Text("button", ad.button);
@@ -149,8 +159,14 @@ void ReadAd(const FieldReader& in, AdPlacementSettings& ad) {
 
 ChannelSettings ChannelSettings::Parse(std::string_view text, std::string_view source) {
   ChannelSettings settings;
-  const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-  if (root.is_discarded() || !root.is_object()) {
+  const engine::JsonDocument document =
+      engine::ParseJsonDocument(text, {.maxBytes = kMaxFileBytes, .maxDepth = kMaxNesting, .comments = true});
+  if (!document.Ok()) {
+    engine::Log::Warning("channel settings {}: {}; using the defaults", source, document.error);
+    return settings;
+  }
+  const Json& root = document.value;
+  if (!root.is_object()) {
     engine::Log::Warning("channel settings {}: not a JSON object; using the defaults", source);
     return settings;
   }
@@ -173,7 +189,9 @@ ChannelSettings ChannelSettings::Parse(std::string_view text, std::string_view s
     ReadAd(FieldReader(*defaults, fmt::format("{} adDefaults", source)), settings.adDefaults);
   }
   if (const Json* ads = in.Object("ads")) {
+    std::size_t read = 0;
     for (const auto& [placement, entry] : ads->items()) {
+      if (!in.Room("ads", *ads, read++)) break;
       if (!entry.is_object()) {
         in.Wrong(fmt::format("ads.{}", placement), "an object");
         continue;
@@ -194,13 +212,20 @@ ChannelSettings ChannelSettings::Load(const std::filesystem::path& file) {
     return {};
   }
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  // One byte past the bound is enough to tell an oversized file without reading all of it.
+  std::string text(kMaxFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (!in.is_open() || in.bad()) {
     engine::Log::Warning("channel settings {}: cannot be read; using the defaults", file.string());
     return {};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  ChannelSettings settings = Parse(text.str(), file.string());
+  if (text.size() > kMaxFileBytes) {
+    engine::Log::Warning("channel settings {}: more than the {} bytes a settings file may have; using the defaults",
+                         file.string(), kMaxFileBytes);
+    return {};
+  }
+  ChannelSettings settings = Parse(text, file.string());
   if (!settings.timeServerCaBundle.empty() && std::filesystem::path(settings.timeServerCaBundle).is_relative()) {
     settings.timeServerCaBundle = (file.parent_path() / settings.timeServerCaBundle).string();
   }

@@ -20,6 +20,7 @@
 //     "timeServerCaBundle": "certs/ca.pem",          // beside this file; default: the system's
 //     "cashOutHelpHost": "help.example.com"          // serves the cash-out help page over https
 //   }
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -49,6 +50,14 @@ struct AdPlacementSettings {
 };
 
 struct ChannelSettings {
+  // Far beyond what a settings file needs (a few kB, an ad of a few seconds, a dozen placements);
+  // an ad longer than this would hold the game for good.
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
+  static constexpr int kMaxNesting = 32;
+  static constexpr float kMaxAdSeconds = 120.0f;
+  static constexpr int kMaxLevel = 1000000;
+  static constexpr std::size_t kMaxEntriesPerMap = 256;  // ads, config, switches, channelValues, pages
+
   std::string channel = "desktop";
   std::string prjid = "0";
   std::string appid = "0";
@@ -77,8 +86,9 @@ struct ChannelSettings {
 
   // `source` names the text in the log lines (a file name).
   static ChannelSettings Parse(std::string_view json, std::string_view source);
-  // An absent file gives the defaults; an unreadable or malformed one gives the defaults and a
-  // warning, and is left as it is. A relative CA bundle path is taken from the file's folder.
+  // An absent file gives the defaults; an unreadable, malformed or oversized one gives the
+  // defaults and a warning, and is left as it is. A relative CA bundle path is taken from the
+  // file's folder.
   static ChannelSettings Load(const std::filesystem::path& file);
 };
 

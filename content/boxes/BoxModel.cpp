@@ -1,204 +1,136 @@
 #include "content/boxes/BoxModel.h"
 
+#include "content/ContentEntryReader.h"
 #include "content/ContentLocation.h"
 #include "content/HexColor.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
 
 namespace content {
 namespace {
 
 using nlohmann::json;
 
-std::optional<game::LunchBoxType> LunchBoxTypeFromString(const std::string& name) {
-  for (int i = 1; i <= 9; ++i) {
-    const auto type = static_cast<game::LunchBoxType>(i);
-    if (game::ToString(type) == name) return type;
-  }
-  return std::nullopt;
-}
+constexpr float kMinSize = 0.01f;
+constexpr float kMaxExtent = BoxModels::kMaxExtent;
 
 json Point(engine::Vector2 p) { return json::array({p.x, p.y}); }
-
-bool ReadPoint(const json& value, engine::Vector2& out) {
-  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return false;
-  out = {value[0].get<float>(), value[1].get<float>()};
-  return true;
-}
 
 bool Inside(engine::Vector2 p, const BoxCompartment& c) {
   constexpr float slack = 1e-4f;
   return p.x >= c.min.x - slack && p.x <= c.max.x + slack && p.y >= c.min.y - slack && p.y <= c.max.y + slack;
 }
 
-// Reads one box; every mistake is reported with the box and the field, and a faulty box is left out.
-class BoxReader {
- public:
-  BoxReader(const std::string& file, std::size_t index, std::vector<std::string>& errors)
-      : file_(file), name_("box " + std::to_string(index)), errors_(errors) {}
+std::optional<game::PlacementType> FootprintByName(std::string_view name) {
+  const auto type = game::PlacementTypeFromString(name);
+  if (!type || *type == game::PlacementType::none) return std::nullopt;
+  return type;
+}
 
-  std::optional<BoxModel> Read(const json& entry) {
-    if (!entry.is_object()) {
-      Fail("", "expected an object");
-      return std::nullopt;
+void ReadCompartments(ContentEntryReader& reader, BoxModel& box) {
+  const json* list = reader.List("compartments", true, 1, BoxModels::kMaxCompartments);
+  if (!list) return;
+  const BoxCompartment floor{-box.inner * 0.5f, box.inner * 0.5f};
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    auto compartment = reader.Nested(fmt::format("compartments[{}]", i), (*list)[i]);
+    if (!compartment) continue;
+    const auto min = compartment->Point("min", true, -kMaxExtent, kMaxExtent);
+    const auto max = compartment->Point("max", true, -kMaxExtent, kMaxExtent);
+    if (!min || !max) continue;
+    if (max->x <= min->x || max->y <= min->y) {
+      compartment->Fail("max", "must lie beyond \"min\" on both axes");
+      continue;
     }
-    BoxModel box;
-    if (entry.contains("model") && entry["model"].is_string()) {
-      const std::string name = entry["model"].get<std::string>();
-      name_ += " (" + name + ")";
-      if (auto type = LunchBoxTypeFromString(name)) box.model = *type;
-      else Fail("model", "unknown box model \"" + name + "\"");
-    } else {
-      Fail("model", "missing");
-    }
-    Number(entry, "cellSize", box.cellSize);
-    Number(entry, "wallHeight", box.wallHeight);
-    if (!entry.contains("inner") || !ReadPoint(entry["inner"], box.inner) || box.inner.x <= 0 || box.inner.y <= 0) {
-      Fail("inner", "expected [width, depth], both positive");
-    }
-    ColorField(entry, "body", box.body);
-    ColorField(entry, "floor", box.floor);
-    ColorField(entry, "lid", box.lid);
-    ColorField(entry, "divider", box.divider);
-    ReadCompartments(entry, box);
-    ReadDividers(entry, box);
-    ReadPlacements(entry, box);
-    if (!ok_) return std::nullopt;
-    return box;
+    // Kept even when outside, so the placements' compartment numbers still count right.
+    box.compartments.push_back({*min, *max});
+    if (!Inside(*min, floor) || !Inside(*max, floor)) compartment->Fail("", "lies outside the floor");
   }
+}
 
- private:
-  void Fail(const std::string& field, const std::string& what) {
-    errors_.push_back(file_ + ": " + name_ + ": field \"" + field + "\": " + what);
-    ok_ = false;
-  }
-  void Number(const json& entry, const char* field, float& out) {
-    if (!entry.contains(field)) return;
-    if (!entry[field].is_number() || entry[field].get<float>() <= 0) Fail(field, "expected a positive number");
-    else out = entry[field].get<float>();
-  }
-  void ColorField(const json& entry, const char* field, engine::Color& out) {
-    if (!entry.contains(field)) return;
-    const auto color = entry[field].is_string() ? ParseHexColor(entry[field].get<std::string>()) : std::nullopt;
-    if (color) out = *color;
-    else Fail(field, "expected \"#RRGGBB\"");
-  }
-  void ReadCompartments(const json& entry, BoxModel& box) {
-    if (!entry.contains("compartments") || !entry["compartments"].is_array() || entry["compartments"].empty()) {
-      Fail("compartments", "expected at least one compartment");
-      return;
+void ReadDividers(ContentEntryReader& reader, BoxModel& box) {
+  const json* list = reader.List("dividers", false, 0, BoxModels::kMaxDividers);
+  if (!list) return;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    auto divider = reader.Nested(fmt::format("dividers[{}]", i), (*list)[i]);
+    if (!divider) continue;
+    const auto from = divider->Point("from", true, -kMaxExtent, kMaxExtent);
+    const auto to = divider->Point("to", true, -kMaxExtent, kMaxExtent);
+    if (!from || !to) continue;
+    if (from->x != to->x && from->y != to->y) {
+      divider->Fail("", "expected a divider along x or along z");
+      continue;
     }
-    const BoxCompartment floor{-box.inner * 0.5f, box.inner * 0.5f};
-    for (std::size_t i = 0; i < entry["compartments"].size(); ++i) {
-      const json& c = entry["compartments"][i];
-      BoxCompartment compartment;
-      const std::string field = "compartments[" + std::to_string(i) + "]";
-      if (!c.is_object() || !c.contains("min") || !c.contains("max") || !ReadPoint(c["min"], compartment.min) ||
-          !ReadPoint(c["max"], compartment.max) || compartment.max.x <= compartment.min.x ||
-          compartment.max.y <= compartment.min.y) {
-        Fail(field, "expected {\"min\": [x, z], \"max\": [x, z]} with max beyond min");
-        continue;
-      }
-      if (!Inside(compartment.min, floor) || !Inside(compartment.max, floor)) Fail(field, "lies outside the floor");
-      box.compartments.push_back(compartment);
-    }
+    box.dividers.push_back({*from, *to});
   }
-  void ReadDividers(const json& entry, BoxModel& box) {
-    if (!entry.contains("dividers")) return;
-    if (!entry["dividers"].is_array()) {
-      Fail("dividers", "expected a list");
-      return;
-    }
-    for (std::size_t i = 0; i < entry["dividers"].size(); ++i) {
-      const json& d = entry["dividers"][i];
-      BoxDivider divider;
-      if (!d.is_object() || !d.contains("from") || !d.contains("to") || !ReadPoint(d["from"], divider.from) ||
-          !ReadPoint(d["to"], divider.to) || (divider.from.x != divider.to.x && divider.from.y != divider.to.y)) {
-        Fail("dividers[" + std::to_string(i) + "]", "expected an axis-aligned {\"from\", \"to\"}");
-        continue;
-      }
-      box.dividers.push_back(divider);
-    }
-  }
-  void ReadPlacements(const json& entry, BoxModel& box) {
-    if (!entry.contains("placements") || !entry["placements"].is_array()) {
-      Fail("placements", "expected a list");
-      return;
-    }
-    for (std::size_t i = 0; i < entry["placements"].size(); ++i) {
-      const json& p = entry["placements"][i];
-      const std::string field = "placements[" + std::to_string(i) + "]";
-      BoxPlacement placement;
-      if (!p.is_object()) {
-        Fail(field, "expected an object");
-        continue;
-      }
-      const auto type = p.contains("type") && p["type"].is_string()
-                            ? game::PlacementTypeFromString(p["type"].get<std::string>())
-                            : std::nullopt;
-      if (!type || *type == game::PlacementType::none) {
-        Fail(field + ".type", "expected a footprint name");
-        continue;
-      }
-      placement.type = *type;
-      if (!p.contains("compartment") || !p["compartment"].is_number_integer() ||
-          p["compartment"].get<int>() < 0 || p["compartment"].get<int>() >= static_cast<int>(box.compartments.size())) {
-        Fail(field + ".compartment", "expected the index of a compartment");
-        continue;
-      }
-      placement.compartment = p["compartment"].get<int>();
-      if (!p.contains("center") || !ReadPoint(p["center"], placement.center) || !p.contains("size") ||
-          !ReadPoint(p["size"], placement.size)) {
-        Fail(field, "expected \"center\" and \"size\" as [x, z]");
-        continue;
-      }
-      if (!p.contains("anchors") || !p["anchors"].is_array() || p["anchors"].empty()) {
-        Fail(field + ".anchors", "expected at least one anchor point");
-        continue;
-      }
-      const BoxCompartment& home = box.compartments[placement.compartment];
-      for (const json& a : p["anchors"]) {
-        engine::Vector2 anchor;
-        if (!ReadPoint(a, anchor)) {
-          Fail(field + ".anchors", "expected [x, z] points");
-          break;
-        }
-        if (!Inside(anchor, home)) Fail(field + ".anchors", "a point lies outside its compartment");
-        placement.anchors.push_back(anchor);
-      }
-      box.placements.push_back(std::move(placement));
-    }
-  }
+}
 
-  const std::string& file_;
-  std::string name_;
-  std::vector<std::string>& errors_;
-  bool ok_ = true;
-};
+void ReadPlacements(ContentEntryReader& reader, BoxModel& box) {
+  const json* list = reader.List("placements", true, 0, BoxModels::kMaxPlacements);
+  // Without compartments there is nothing to place into; that mistake is noted already.
+  if (!list || box.compartments.empty()) return;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    auto spot = reader.Nested(fmt::format("placements[{}]", i), (*list)[i]);
+    if (!spot) continue;
+    BoxPlacement placement;
+    spot->Name("type", true, "footprint", FootprintByName, placement.type);
+    const auto compartment = spot->Int("compartment", true, 0, static_cast<int>(box.compartments.size()) - 1);
+    const auto center = spot->Point("center", true, -kMaxExtent, kMaxExtent);
+    const auto size = spot->Point("size", true, kMinSize, kMaxExtent);
+    const json* anchors = spot->List("anchors", true, 1, BoxModels::kMaxAnchors);
+    if (!spot->Ok() || !compartment || !center || !size || !anchors) continue;
+    placement.compartment = *compartment;
+    placement.center = *center;
+    placement.size = *size;
+    const BoxCompartment& home = box.compartments[placement.compartment];
+    for (const json& value : *anchors) {
+      const auto anchor = ContentEntryReader::AsPoint(value, -kMaxExtent, kMaxExtent);
+      if (!anchor) {
+        spot->Fail("anchors", fmt::format("expected [x, z] points, each a number from {} to {}", -kMaxExtent, kMaxExtent));
+        break;
+      }
+      if (!Inside(*anchor, home)) spot->Fail("anchors", "a point lies outside its compartment");
+      placement.anchors.push_back(*anchor);
+    }
+    box.placements.push_back(std::move(placement));
+  }
+}
+
+// Every mistake is reported with the box and the field, and a faulty box is left out.
+std::optional<BoxModel> ReadBox(const json& entry, const std::string& where, std::vector<std::string>& errors) {
+  ContentEntryReader reader(entry, where, errors);
+  if (!entry.is_object()) {
+    reader.Fail("", "expected an object");
+    return std::nullopt;
+  }
+  BoxModel box;
+  reader.Box("model", true, box.model);
+  reader.Number("cellSize", false, kMinSize, kMaxExtent, box.cellSize);
+  reader.Number("wallHeight", false, kMinSize, kMaxExtent, box.wallHeight);
+  if (const auto inner = reader.Point("inner", true, kMinSize, kMaxExtent)) box.inner = *inner;
+  reader.Color("body", box.body);
+  reader.Color("floor", box.floor);
+  reader.Color("lid", box.lid);
+  reader.Color("divider", box.divider);
+  ReadCompartments(reader, box);
+  ReadDividers(reader, box);
+  ReadPlacements(reader, box);
+  if (!reader.Ok()) return std::nullopt;
+  return box;
+}
 
 }  // namespace
 
 BoxModels BoxModels::Parse(std::string_view text, const std::string& fileName) {
   BoxModels models;
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& error) {
-    models.errors_.push_back(fileName + ": not valid JSON: " + error.what());
-    return models;
-  }
-  if (!root.is_object() || !root.contains("boxes") || !root["boxes"].is_array()) {
-    models.errors_.push_back(fileName + ": field \"boxes\": expected a list of boxes");
-    return models;
-  }
-  for (std::size_t i = 0; i < root["boxes"].size(); ++i) {
-    auto box = BoxReader(fileName, i, models.errors_).Read(root["boxes"][i]);
+  const std::optional<json> boxes = ParseContentList(text, fileName, "boxes", "boxes", kMaxBoxes, models.errors_);
+  if (!boxes) return models;
+  for (std::size_t i = 0; i < boxes->size(); ++i) {
+    const std::string where = fileName + ": " + EntryLabel(i, (*boxes)[i], "model");
+    std::optional<BoxModel> box = ReadBox((*boxes)[i], where, models.errors_);
     if (!box) continue;
     if (models.Find(box->model) != nullptr) {
-      models.errors_.push_back(fileName + ": box " + std::to_string(i) + ": field \"model\": listed twice; the first is kept");
+      models.errors_.push_back(where + ": field \"model\": listed twice; the first is kept");
       continue;
     }
     models.models_.push_back(std::move(*box));
@@ -207,15 +139,9 @@ BoxModels BoxModels::Parse(std::string_view text, const std::string& fileName) {
 }
 
 BoxModels BoxModels::Load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    BoxModels models;
-    models.errors_.push_back(path + ": cannot be read");
-    return models;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path);
+  BoxModels models;
+  if (const std::optional<std::string> text = ReadContentFile(path, models.errors_)) return Parse(*text, path);
+  return models;
 }
 
 const BoxModels& BoxModels::Default() {

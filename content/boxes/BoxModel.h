@@ -48,6 +48,15 @@ struct BoxModel {
 
 class BoxModels {
  public:
+  // Far beyond any real box (8 models, up to 3 compartments and 57 placements each, an anchor per
+  // covered cell); sizes and positions are in world units.
+  static constexpr std::size_t kMaxBoxes = 64;
+  static constexpr std::size_t kMaxCompartments = 16;
+  static constexpr std::size_t kMaxDividers = 32;
+  static constexpr std::size_t kMaxPlacements = 512;
+  static constexpr std::size_t kMaxAnchors = 16;
+  static constexpr float kMaxExtent = 20.0f;
+
   static BoxModels Parse(std::string_view text, const std::string& fileName);
   static BoxModels Load(const std::string& path);
   static const BoxModels& Default();

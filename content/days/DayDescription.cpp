@@ -1,5 +1,6 @@
 #include "content/days/DayDescription.h"
 
+#include "content/ContentEntryReader.h"
 #include "content/ContentLocation.h"
 #include "content/days/DayChecks.h"
 #include "engine/log/Log.h"
@@ -9,9 +10,7 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace content {
 namespace {
@@ -19,7 +18,7 @@ namespace {
 using nlohmann::json;
 
 template <typename Enum, std::size_t N>
-std::optional<Enum> EnumByName(const std::string& name, const std::array<Enum, N>& members) {
+std::optional<Enum> EnumByName(std::string_view name, const std::array<Enum, N>& members) {
   for (Enum member : members) {
     if (name == ToString(member)) return member;
   }
@@ -35,101 +34,75 @@ constexpr std::array kSpecials = {game::SpecialLevelName::none, game::SpecialLev
                                   game::SpecialLevelName::ConeIceCream, game::SpecialLevelName::HPotter,
                                   game::SpecialLevelName::BananaGiraff, game::SpecialLevelName::WaffleButterfly};
 
-std::optional<game::LunchBoxType> BoxByName(const std::string& name) {
-  for (int i = 1; i <= 9; ++i) {
-    const auto type = static_cast<game::LunchBoxType>(i);
-    if (name == game::ToString(type)) return type;
+MiniLevelDescription ReadMiniLevel(const json& entry, const std::string& where, std::vector<std::string>& errors) {
+  MiniLevelDescription level;
+  ContentEntryReader reader(entry, where, errors);
+  if (!entry.is_object()) {
+    reader.Fail("", "expected an object");
+    return level;
   }
-  return std::nullopt;
+  reader.Name("type", false, "level type", [](std::string_view n) { return EnumByName(n, kTypes); }, level.type);
+  reader.Name("themeLevelName", false, "theme", [](std::string_view n) { return EnumByName(n, kThemes); },
+              level.themeLevelName);
+  reader.Name("specialLevelName", false, "special level", [](std::string_view n) { return EnumByName(n, kSpecials); },
+              level.specialLevelName);
+  reader.Box("box", false, level.box);
+  level.isRvOnlyPlayed = reader.Bool("isRvOnlyPlayed", level.isRvOnlyPlayed);
+  level.jumpToOpen = reader.Bool("jumpToOpen", level.jumpToOpen);
+  level.popperBox = reader.Bool("popperBox", level.popperBox);
+  level.foodSetting = reader.String("foodSetting", false);
+  return level;
 }
 
-class EntryReader {
- public:
-  EntryReader(const json& entry, std::string where, std::vector<std::string>& errors)
-      : entry_(entry), where_(std::move(where)), errors_(errors) {}
+std::filesystem::path DaysFolder() { return ContentDirectory() / "days"; }
+std::filesystem::path SampleDayFile() { return DaysFolder() / "sample_day.json"; }
 
-  template <typename T, typename Parse>
-  void Read(const char* field, T& out, Parse parse) {
-    if (!entry_.contains(field)) return;
-    const json& value = entry_[field];
-    if (!value.is_string()) return Fail(field, "must be a name");
-    if (auto parsed = parse(value.get<std::string>())) {
-      out = *parsed;
-    } else {
-      Fail(field, fmt::format("unknown name \"{}\"", value.get<std::string>()));
-    }
+DayParseResult ReadDayFile(const std::filesystem::path& path) {
+  DayParseResult parsed;
+  const std::string fileName = path.filename().string();
+  if (const std::optional<std::string> text = ReadContentFile(path.string(), parsed.errors)) {
+    parsed = ParseDayDescription(*text, fileName);
   }
-  void ReadBool(const char* field, bool& out) {
-    if (!entry_.contains(field)) return;
-    if (!entry_[field].is_boolean()) return Fail(field, "must be true or false");
-    out = entry_[field].get<bool>();
-  }
-  void ReadString(const char* field, std::string& out) {
-    if (!entry_.contains(field)) return;
-    if (!entry_[field].is_string()) return Fail(field, "must be a string");
-    out = entry_[field].get<std::string>();
-  }
-
- private:
-  void Fail(const char* field, const std::string& why) { errors_.push_back(fmt::format("{}: field \"{}\" {}", where_, field, why)); }
-
-  const json& entry_;
-  std::string where_;
-  std::vector<std::string>& errors_;
-};
+  return parsed;
+}
 
 }  // namespace
 
 DayParseResult ParseDayDescription(std::string_view text, const std::string& fileName) {
   DayParseResult result;
-  const json document = json::parse(text, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
-    result.errors.push_back(fmt::format("{}: not a JSON object", fileName));
-    return result;
-  }
-  if (document.contains("name") && document["name"].is_string()) result.day.name = document["name"].get<std::string>();
-  if (!document.contains("miniLevels") || !document["miniLevels"].is_array()) {
-    result.errors.push_back(fmt::format("{}: field \"miniLevels\" must be a list", fileName));
-    return result;
-  }
-  int index = 0;
-  for (const json& entry : document["miniLevels"]) {
-    const std::string where = fmt::format("{}: miniLevels[{}]", fileName, index++);
-    MiniLevelDescription level;
-    if (!entry.is_object()) {
-      result.errors.push_back(where + ": must be an object");
-      result.day.miniLevels.push_back(level);
-      continue;
-    }
-    EntryReader reader(entry, where, result.errors);
-    reader.Read("type", level.type, [](const std::string& n) { return EnumByName(n, kTypes); });
-    reader.Read("themeLevelName", level.themeLevelName, [](const std::string& n) { return EnumByName(n, kThemes); });
-    reader.Read("specialLevelName", level.specialLevelName,
-                [](const std::string& n) { return EnumByName(n, kSpecials); });
-    reader.Read("box", level.box, BoxByName);
-    reader.ReadBool("isRvOnlyPlayed", level.isRvOnlyPlayed);
-    reader.ReadBool("jumpToOpen", level.jumpToOpen);
-    reader.ReadBool("popperBox", level.popperBox);
-    reader.ReadString("foodSetting", level.foodSetting);
-    result.day.miniLevels.push_back(level);
+  std::optional<json> document = ParseContentDocument(text, fileName, result.errors);
+  if (!document) return result;
+  if (document->is_object()) result.day.name = ContentEntryReader(*document, fileName, result.errors).String("name", false);
+  const std::optional<json> levels =
+      TakeContentList(*document, fileName, "miniLevels", "mini levels", kMaxMiniLevels, result.errors);
+  if (!levels) return result;
+  for (std::size_t i = 0; i < levels->size(); ++i) {
+    result.day.miniLevels.push_back(ReadMiniLevel((*levels)[i], fmt::format("{}: miniLevels[{}]", fileName, i), result.errors));
   }
   return result;
 }
 
 DayDescription LoadDayDescription(int day) {
-  const std::filesystem::path folder = ContentDirectory() / "days";
-  std::filesystem::path path = folder / fmt::format("day{}.json", day);
-  if (!std::filesystem::exists(path)) path = folder / "sample_day.json";
-  std::ifstream file(path);
-  if (!file) {
-    engine::Log::Error("{}: cannot be read; the day has no levels", path.string());
-    return {};
+  const std::filesystem::path path = DaysFolder() / fmt::format("day{}.json", day);
+  return LoadDayDescription(std::filesystem::exists(path) ? path : SampleDayFile(), day);
+}
+
+DayDescription LoadDayDescription(const std::filesystem::path& file, int day) {
+  const std::filesystem::path sample = SampleDayFile();
+  std::filesystem::path path = file;
+  DayParseResult parsed = ReadDayFile(path);
+  if (parsed.day.miniLevels.size() < kMinMiniLevels && path != sample) {
+    for (const std::string& error : parsed.errors) engine::Log::Error("{}", error);
+    engine::Log::Error("{}: field \"miniLevels\": {} mini levels, a day needs at least {} (position 0 is never "
+                       "played); the sample day is played instead",
+                       path.filename().string(), parsed.day.miniLevels.size(), kMinMiniLevels);
+    path = sample;
+    parsed = ReadDayFile(path);
   }
-  std::stringstream text;
-  text << file.rdbuf();
-  DayParseResult parsed = ParseDayDescription(text.str(), path.filename().string());
+  // The sample day stands in for a day that was never written, so it keeps to no day's unlocks.
+  static const ItemUnlocks kNoUnlocks;
   const DayContent content{TrayDescriptions::Default(), BoxModels::Default(), FoodCatalogue::Default(),
-                           ItemUnlocks::Default()};
+                           path == sample ? kNoUnlocks : ItemUnlocks::Default()};
   for (const std::string& error : CheckDay(parsed.day, day, path.filename().string(), content))
     parsed.errors.push_back(error);
   for (const std::string& error : parsed.errors) engine::Log::Error("{}", error);

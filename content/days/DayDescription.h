@@ -4,6 +4,8 @@
 #include "game/core/MiniLevelState.h"
 #include "game/lunchbox/LunchBoxType.h"
 
+#include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +35,19 @@ struct DayParseResult {
   std::vector<std::string> errors;
 };
 
+// Far beyond any real day (6 mini levels): every level builds its box when the day loads, and the
+// frame walks them all.
+inline constexpr std::size_t kMaxMiniLevels = 64;
+// Position 0 is never played, so a day needs one more to be a day at all.
+inline constexpr std::size_t kMinMiniLevels = 2;
+
+// Mini levels past kMaxMiniLevels are left out with one mistake noted.
 DayParseResult ParseDayDescription(std::string_view text, const std::string& fileName);
-// content/days/day<N>.json when it exists, else the sample day; mistakes are logged.
+// content/days/day<N>.json when it exists, else the sample day; mistakes are logged. A day file
+// that leaves fewer than kMinMiniLevels is played as the sample day, so the day can still end; the
+// sample day is checked for fit but not against the day's unlocks, as no one wrote it for them.
 DayDescription LoadDayDescription(int day);
+// The same for the day file `file`, read as day `day`.
+DayDescription LoadDayDescription(const std::filesystem::path& file, int day);
 
 }  // namespace content

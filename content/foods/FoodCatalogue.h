@@ -27,6 +27,11 @@ class FoodCatalogue {
  public:
   // Floor cells are this wide (world units); grid foods must fit their footprint.
   static constexpr float kCellSize = 0.5f;
+  // Far beyond the real catalogue (98 foods, 1.3 units at the largest, 480 calories at most).
+  static constexpr std::size_t kMaxFoods = 256;
+  static constexpr float kMaxLookSize = 10.0f;
+  static constexpr float kMaxSpacing = 10.0f;
+  static constexpr int kMaxCalories = 100000;
 
   // Parses the catalogue text; `fileName` only names the file in error messages.
   static FoodCatalogue Parse(std::string_view text, const std::string& fileName);

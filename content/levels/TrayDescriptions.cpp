@@ -1,5 +1,6 @@
 #include "content/levels/TrayDescriptions.h"
 
+#include "content/ContentEntryReader.h"
 #include "content/ContentLocation.h"
 
 #include <fmt/format.h>
@@ -7,8 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace content {
 namespace {
@@ -18,70 +17,52 @@ using nlohmann::json;
 // Reads one tray; returns false (with every mistake recorded) when it cannot be used.
 bool ReadTray(const json& value, const std::string& where, const FoodCatalogue& catalogue, TrayDescription& tray,
               std::vector<std::string>& errors) {
-  const std::size_t before = errors.size();
-  auto fail = [&](const std::string& field, const std::string& what) {
-    errors.push_back(where + ": field \"" + field + "\": " + what);
-  };
+  ContentEntryReader reader(value, where, errors);
   if (!value.is_array() || value.empty()) {
-    fail("", "expected a list of sets, at least one");
+    reader.Fail("", "expected a list of sets, at least one");
     return false;
   }
   if (value.size() > static_cast<std::size_t>(TrayDescriptions::kMaxSets)) {
-    fail("", "at most " + std::to_string(TrayDescriptions::kMaxSets) + " sets fit a tray");
+    reader.Fail("", fmt::format("{} sets; at most {} sets fit a tray", value.size(), TrayDescriptions::kMaxSets));
+    return false;
   }
   for (std::size_t i = 0; i < value.size(); ++i) {
-    const json& entry = value[i];
-    const std::string field = fmt::format("[{}]", i);
-    if (!entry.is_object()) {
-      fail(field, "expected {\"food\": ..., \"count\": ...}");
-      continue;
-    }
+    auto entry = reader.Nested(fmt::format("[{}]", i), value[i]);
+    if (!entry) continue;
     TraySet set;
-    const auto food = entry.find("food");
-    if (food == entry.end() || !food->is_string()) {
-      fail(field + ".food", "expected a food kind");
-    } else if (auto type = game::FoodItemTypeFromString(food->get<std::string>());
-               !type || *type == game::FoodItemType::none) {
-      fail(field + ".food", "unknown food kind \"" + food->get<std::string>() + "\"");
-    } else if (catalogue.Find(*type) == nullptr) {
-      fail(field + ".food", "\"" + food->get<std::string>() + "\" is not in the food catalogue");
-    } else {
-      set.type = *type;
+    entry->Food("food", true, set.type);
+    if (set.type != game::FoodItemType::none && catalogue.Find(set.type) == nullptr) {
+      entry->Fail("food", fmt::format("{} is not in the food catalogue", game::ToString(set.type)));
     }
-    const auto count = entry.find("count");
-    if (count == entry.end() || !count->is_number_integer() || count->get<int>() < 1 ||
-        count->get<int>() > TrayDescriptions::kMaxCount) {
-      fail(field + ".count", "expected a whole number from 1 to " + std::to_string(TrayDescriptions::kMaxCount));
-    } else {
-      set.count = count->get<int>();
-    }
+    if (const auto count = entry->Int("count", true, 1, TrayDescriptions::kMaxCount)) set.count = *count;
     const bool twice = std::any_of(tray.sets.begin(), tray.sets.end(),
                                    [&set](const TraySet& s) { return s.type == set.type; });
-    if (twice && set.type != game::FoodItemType::none) fail(field + ".food", "listed twice in one tray");
+    if (twice && set.type != game::FoodItemType::none) entry->Fail("food", "listed twice in one tray");
     tray.sets.push_back(set);
   }
-  return errors.size() == before;
+  return reader.Ok();
 }
 
 }  // namespace
 
 void TrayDescriptions::Parse(std::string_view text, const std::string& fileName, const FoodCatalogue& catalogue) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& error) {
-    errors_.push_back(fileName + ": not valid JSON: " + error.what());
-    return;
-  }
-  const auto trays = root.is_object() ? root.find("trays") : root.end();
-  if (!root.is_object() || trays == root.end() || !trays->is_object()) {
+  const std::optional<json> root = ParseContentDocument(text, fileName, errors_);
+  if (!root) return;
+  const auto trays = root->is_object() ? root->find("trays") : root->end();
+  if (trays == root->end() || !trays->is_object()) {
     errors_.push_back(fileName + ": field \"trays\": expected an object of named trays");
     return;
   }
+  if (trays->size() > kMaxTraysPerFile) {
+    errors_.push_back(fmt::format("{}: field \"trays\": {} trays, more than the {} a file may hold; the rest are left out",
+                                  fileName, trays->size(), kMaxTraysPerFile));
+  }
+  std::size_t read = 0;
   for (const auto& [name, value] : trays->items()) {
-    const std::string where = fileName + ": tray \"" + name + "\"";
+    if (read++ == kMaxTraysPerFile) break;
+    const std::string where = fileName + ": tray " + ContentEntryReader::Quoted(name);
     if (Find(name) != nullptr) {
-      errors_.push_back(where + ": field \"\": a tray of this name exists already; the first is kept");
+      errors_.push_back(where + ": a tray of this name exists already; the first is kept");
       continue;
     }
     TrayDescription tray{name, {}};
@@ -99,14 +80,9 @@ TrayDescriptions TrayDescriptions::LoadFolder(const std::string& folder, const F
   if (error) descriptions.errors_.push_back(folder + ": cannot be read: " + error.message());
   std::sort(files.begin(), files.end());
   for (const auto& path : files) {
-    std::ifstream in(path);
-    if (!in) {
-      descriptions.errors_.push_back(path.string() + ": cannot be read");
-      continue;
+    if (const std::optional<std::string> text = ReadContentFile(path.string(), descriptions.errors_)) {
+      descriptions.Parse(*text, path.string(), catalogue);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    descriptions.Parse(text.str(), path.string(), catalogue);
   }
   return descriptions;
 }

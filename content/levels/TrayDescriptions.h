@@ -27,6 +27,8 @@ class TrayDescriptions {
  public:
   static constexpr int kMaxCount = 12;
   static constexpr int kMaxSets = 8;
+  // Far beyond a real file (a day's file holds six trays).
+  static constexpr std::size_t kMaxTraysPerFile = 256;
 
   // Adds the trays of one file's text; `fileName` only names the file in error messages.
   void Parse(std::string_view text, const std::string& fileName, const FoodCatalogue& catalogue);

@@ -14,44 +14,43 @@ using nlohmann::json;
 
 namespace {
 
+std::optional<game::LBStickerCode> StickerByName(const std::string& name) {
+  const game::LBStickerCode sticker = game::StickerCodeFromName(name);
+  if (sticker == game::LBStickerCode::none) return std::nullopt;
+  return sticker;
+}
+
 DailyRewardRecord ReadRecord(const json& entry, const std::string& where, std::vector<std::string>& errors) {
   DailyRewardRecord record;
+  ContentEntryReader reader(entry, where, errors);
   if (!entry.is_object()) {
-    errors.push_back(where + ": expected an object");
+    reader.Fail("", "expected an object");
     return record;
   }
-  ContentEntryReader reader(entry, where, errors);
-  const std::string typeName = reader.String("type", true);
-  const auto type = game::DailyRewardTypeFromName(typeName);
-  if (!typeName.empty() && !type) reader.Fail("type", "unknown reward type \"" + typeName + "\"");
+  game::DailyRewardType type = game::DailyRewardType::none;
+  const bool typed = reader.Name("type", true, "reward type", game::DailyRewardTypeFromName, type);
   record.caption = reader.String("caption", false);
   reader.Color("color", record.tint);
-  if (!type) return record;
+  if (!typed) return record;
 
-  switch (*type) {
+  switch (type) {
     case game::DailyRewardType::Coins: {
       if (const auto coins = reader.Int("coins", true, 1, 100000)) record.item.CoinsToReward = *coins;
       break;
     }
-    case game::DailyRewardType::Sticker: {
-      const std::string name = reader.String("sticker", true);
-      record.item.RewardedSticker = game::StickerCodeFromName(name);
-      if (!name.empty() && record.item.RewardedSticker == game::LBStickerCode::none) {
-        reader.Fail("sticker", "unknown sticker \"" + name + "\"");
-      }
+    case game::DailyRewardType::Sticker:
+      reader.Name("sticker", true, "sticker", StickerByName, record.item.RewardedSticker);
       break;
-    }
     case game::DailyRewardType::Color:
       if (!entry.contains("color")) reader.Fail("color", "missing");
       break;
-    case game::DailyRewardType::FoodItem: {
-      reader.Food("food", record.food);
+    case game::DailyRewardType::FoodItem:
+      reader.Food("food", true, record.food);
       break;
-    }
     case game::DailyRewardType::none:
       break;
   }
-  if (reader.Ok()) record.item.dailyRewardType = *type;
+  if (reader.Ok()) record.item.dailyRewardType = type;
   else record = DailyRewardRecord{};
   return record;
 }
@@ -60,7 +59,7 @@ DailyRewardRecord ReadRecord(const json& entry, const std::string& where, std::v
 
 DailyRewardList DailyRewardList::Parse(std::string_view text, const std::string& fileName) {
   DailyRewardList list;
-  const std::optional<json> rewards = ParseContentList(text, fileName, "rewards", "rewards", list.errors_);
+  const std::optional<json> rewards = ParseContentList(text, fileName, "rewards", "rewards", kMaxRewards, list.errors_);
   if (!rewards) return list;
   for (std::size_t i = 0; i < rewards->size(); ++i) {
     const std::string where = fileName + ": entry " + std::to_string(i);

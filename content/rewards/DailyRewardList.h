@@ -22,6 +22,9 @@ struct DailyRewardRecord {
 
 class DailyRewardList {
  public:
+  // Far beyond the real row of nine cards; the pop-up builds a card for each.
+  static constexpr std::size_t kMaxRewards = 64;
+
   static DailyRewardList Parse(std::string_view text, const std::string& fileName);
   static DailyRewardList Load(const std::string& path);
   // The game's list, loaded once from the content folder.

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -27,33 +28,22 @@ constexpr std::array<std::pair<const char*, UnlockableItemType>, 5> kTypes{{
     {"LunchBoxCustomize", UnlockableItemType::LunchBoxCustomize},
 }};
 
-std::optional<UnlockableItemType> TypeByName(const std::string& name) {
+std::optional<UnlockableItemType> TypeByName(std::string_view name) {
   for (const auto& [text, type] : kTypes) {
     if (name == text) return type;
   }
   return std::nullopt;
 }
 
-std::optional<game::LunchBoxType> BoxByName(const std::string& name) {
-  for (int i = static_cast<int>(game::LunchBoxType::LunchBox1); i <= static_cast<int>(game::LunchBoxType::LunchBox9);
-       ++i) {
-    const auto type = static_cast<game::LunchBoxType>(i);
-    if (name == game::ToString(type)) return type;
-  }
-  return std::nullopt;
-}
-
 std::optional<UnlockRecord> ReadRecord(const json& entry, const std::string& where, std::vector<std::string>& errors) {
+  ContentEntryReader reader(entry, where, errors);
   if (!entry.is_object()) {
-    errors.push_back(where + ": expected an object");
+    reader.Fail("", "expected an object");
     return std::nullopt;
   }
-  ContentEntryReader reader(entry, where, errors);
   UnlockRecord record;
   record.name = reader.String("name", true);
-  const std::string typeName = reader.String("type", true);
-  const auto type = TypeByName(typeName);
-  if (!typeName.empty() && !type) reader.Fail("type", "unknown unlock type \"" + typeName + "\"");
+  const bool typed = reader.Name("type", true, "unlock type", TypeByName, record.type);
   record.bar = reader.Bool("bar", false);
   const auto unlockAt = reader.Int("unlockAt", true, 1, 1000);
   const auto showFrom = reader.Int("showFrom", record.bar, 1, 1000);
@@ -67,22 +57,16 @@ std::optional<UnlockRecord> ReadRecord(const json& entry, const std::string& whe
   record.caption = reader.String("caption", true);
   reader.Color("color", record.tint);
   record.offersOptionalLevel = reader.Bool("offersOptionalLevel", false);
-  if (!type) return std::nullopt;
-  record.type = *type;
+  if (!typed) return std::nullopt;
   if (record.title.empty()) record.title = DefaultUnlockTitle(record.type);
 
   if (record.offersOptionalLevel && record.type != UnlockableItemType::SpecialCharacter) {
     reader.Fail("offersOptionalLevel", "only a SpecialCharacter offers an optional level");
   }
   if (record.type == UnlockableItemType::FoodItem) {
-    reader.Food("food", record.food);
+    reader.Food("food", true, record.food);
   } else if (record.type == UnlockableItemType::LunchBox) {
-    const std::string name = reader.String("box", true);
-    if (const auto box = BoxByName(name)) {
-      record.box = *box;
-    } else if (!name.empty()) {
-      reader.Fail("box", "unknown lunch box \"" + name + "\"");
-    }
+    reader.Box("box", true, record.box);
   }
   if (!reader.Ok()) return std::nullopt;
   return record;
@@ -103,12 +87,21 @@ const char* DefaultUnlockTitle(UnlockableItemType type) {
 
 UnlockList UnlockList::Parse(std::string_view text, const std::string& fileName) {
   UnlockList list;
-  const std::optional<json> entries = ParseContentList(text, fileName, "entries", "unlock entries", list.errors_);
+  const std::optional<json> entries =
+      ParseContentList(text, fileName, "entries", "unlock entries", kMaxEntries, list.errors_);
   if (!entries) return list;
   for (std::size_t i = 0; i < entries->size(); ++i) {
-    if (auto record = ReadRecord((*entries)[i], fileName + ": entry " + std::to_string(i), list.errors_)) {
-      list.records_.push_back(std::move(*record));
+    const std::string where = fileName + ": " + EntryLabel(i, (*entries)[i], "name");
+    std::optional<UnlockRecord> record = ReadRecord((*entries)[i], where, list.errors_);
+    if (!record) continue;
+    // A copy of an entry would show its window, and its ads, once more after every box it is due.
+    const bool twice = std::any_of(list.records_.begin(), list.records_.end(),
+                                   [&record](const UnlockRecord& earlier) { return earlier.name == record->name; });
+    if (twice) {
+      list.errors_.push_back(where + ": field \"name\": listed twice; the first is kept");
+      continue;
     }
+    list.records_.push_back(std::move(*record));
   }
   return list;
 }

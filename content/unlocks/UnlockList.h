@@ -3,7 +3,7 @@
 // Each entry names the mini level from which its bar shows and the one at which it unlocks; with
 // "bar" the window fills a progress bar at every mini level in between, without it the entry is a
 // plain announcement at its unlock level. A mistake names the file, the entry and the field, and
-// the faulty entry is left out.
+// the faulty entry is left out, as is an entry whose name an earlier entry has.
 #include "engine/math/Math.h"
 #include "game/lunchbox/LunchBoxType.h"
 #include "game/placement/FoodItemType.h"
@@ -35,6 +35,9 @@ class UnlockList {
   // A bar needs fewer than this many mini levels from ShowFrom to its unlock, so that a progress
   // step never rounds up to 100 %.
   static constexpr int kMaxBarLevels = 199;
+  // Far beyond a real day (three entries at most): each entry builds a window of its own, and the
+  // pop-ups after every box look at each entry in turn, a frame apiece.
+  static constexpr std::size_t kMaxEntries = 64;
 
   static UnlockList Parse(std::string_view text, const std::string& fileName);
   static UnlockList Load(const std::string& path);

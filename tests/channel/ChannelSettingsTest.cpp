@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 namespace {
 
 using channel::AdKind;
@@ -29,12 +31,15 @@ TEST(ChannelSettings, AbsentFileGivesTheDefaultsWithoutWarning) {
 }
 
 TEST(ChannelSettings, MalformedFileWarnsGivesTheDefaultsAndIsLeftAsItWas) {
-  for (const std::string text : {"{\"channel\": \"oppo\",", "[1, 2]", "", "\xff\xfe"}) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"{\"channel\": \"oppo\",", "not valid JSON"}, {"[1, 2]", "not a JSON object"}, {"", "not valid JSON"},
+      {"\xff\xfe", "not valid JSON"}};
+  for (const auto& [text, warning] : cases) {
     ScratchFolder folder;
     folder.Write("channel.json", text);
     engine::LogCapture log;
     ExpectDefaults(ChannelSettings::Load(folder / "channel.json"));
-    EXPECT_TRUE(log.Contains("not a JSON object")) << text;
+    EXPECT_TRUE(log.Contains(warning)) << text;
     EXPECT_EQ(folder.Read("channel.json"), text);
   }
 }
@@ -108,6 +113,46 @@ TEST(ChannelSettings, AWrongFieldIsNamedAndKeepsItsDefaultWhileTheRestIsRead) {
                             "\"ads.x\"", "\"kind\""}) {
     EXPECT_TRUE(log.Contains(field)) << field;
   }
+}
+
+// Each of these would have held the game on an ad for good, aborted it, or overflowed the stack.
+TEST(ChannelSettings, AFileBeyondTheBoundsWarnsOnceNamingItAndKeepsTheDefaults) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  struct Case {
+    std::string text;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {R"({"adDefaults": {"seconds": 1e9}})", "\"seconds\" should be a number from 0 to 120"},
+      {R"({"adDefaults": {"seconds": 1e999}})", "not valid JSON: [json.exception.out_of_range.406]"},
+      {R"({"adDefaults": {"openFromLevel": 4294967297}})", "\"openFromLevel\" should be a whole number from 0 to"},
+      {R"({"adDefaults": {"seconds": )" + deep + "}}", "nested deeper than 32 levels"},
+      {R"({"channel": "x", "pages": {"feedback": ")" + std::string(ChannelSettings::kMaxFileBytes, 'a') + R"("}})",
+       "more than the 1048576 bytes a settings file may have"},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    folder.Write("channel.json", c.text);
+    engine::LogCapture log;
+    ExpectDefaults(ChannelSettings::Load(folder / "channel.json"));
+    ASSERT_EQ(log.Lines().size(), 1u) << c.warning;
+    EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
+    EXPECT_EQ(log.Lines()[0].text.rfind("channel settings " + (folder / "channel.json").string(), 0), 0u);
+    EXPECT_NE(log.Lines()[0].text.find(c.warning), std::string::npos) << log.Lines()[0].text;
+    EXPECT_LT(log.Lines()[0].text.size(), 400u) << "a warning fits on a line";
+  }
+}
+
+TEST(ChannelSettings, PlacementsPastTheBoundAreLeftOutWithOneWarning) {
+  std::string ads;
+  for (std::size_t i = 0; i < ChannelSettings::kMaxEntriesPerMap + 10; ++i) {
+    ads += fmt::format("{}\"p{:04}\": {{\"seconds\": 1}}", i ? ", " : "", i);
+  }
+  engine::LogCapture log;
+  const auto settings = ChannelSettings::Parse(R"({"ads": {)" + ads + "}}", "channel.json");
+  EXPECT_EQ(settings.ads.size(), ChannelSettings::kMaxEntriesPerMap);
+  EXPECT_EQ(settings.Ad("p0000").seconds, 1.0f);
+  EXPECT_EQ(log.Count("\"ads\" has 266 entries; only the first 256 are read"), 1);
 }
 
 }  // namespace

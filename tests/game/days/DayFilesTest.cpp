@@ -50,6 +50,20 @@ TEST(DayFiles, EveryDayReadsCleanlyHasFourToSixLevelsAndEveryTrayFitsItsBox) {
   EXPECT_GE(traysUsed.size(), 40u) << "days should not repeat each other's trays";
 }
 
+// It stands in for a day whose file is missing or leaves nothing to play, on any day.
+TEST(DayFiles, TheSampleDayReadsCleanlyAndEveryTrayFitsItsBox) {
+  std::ifstream file(content::ContentDirectory() / "days" / "sample_day.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  const content::DayParseResult parsed = content::ParseDayDescription(text.str(), "sample_day.json");
+  EXPECT_EQ(parsed.errors, std::vector<std::string>{});
+  EXPECT_GE(parsed.day.miniLevels.size(), content::kMinMiniLevels);
+  const content::ItemUnlocks none;
+  const DayContent fit{content::TrayDescriptions::Default(), content::BoxModels::Default(),
+                       content::FoodCatalogue::Default(), none};
+  EXPECT_EQ(content::CheckDay(parsed.day, 1, "sample_day.json", fit), std::vector<std::string>{});
+}
+
 TEST(DayFiles, LaterDaysOfferMoreSetsAndFootprintsThanTheFirst) {
   auto variety = [](int day) {
     const content::DayDescription parsed = content::ParseDayDescription(ReadDayFile(day), "day").day;

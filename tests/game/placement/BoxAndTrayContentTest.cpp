@@ -69,7 +69,7 @@ TEST(ShippedBoxModels, EightModelsLoadCleanlyWithEveryFittingFootprintInEveryCom
   }
 }
 
-TEST(ShippedBoxModels, MistakesNameTheFileTheBoxAndTheField) {
+TEST(ShippedBoxModels, MistakesNameTheFileTheEntryAndTheField) {
   struct Case {
     const char* text;
     const char* field;
@@ -90,7 +90,7 @@ TEST(ShippedBoxModels, MistakesNameTheFileTheBoxAndTheField) {
     const BoxModels models = BoxModels::Parse(c.text, "bad.json");
     ASSERT_FALSE(models.Errors().empty()) << c.field;
     EXPECT_TRUE(models.Models().empty()) << c.field;
-    EXPECT_NE(models.Errors().front().find("bad.json: box 0"), std::string::npos) << models.Errors().front();
+    EXPECT_NE(models.Errors().front().find("bad.json: entry 0"), std::string::npos) << models.Errors().front();
     EXPECT_NE(models.Errors().front().find(std::string("\"") + c.field + "\""), std::string::npos)
         << models.Errors().front();
   }
@@ -113,7 +113,7 @@ TEST(TrayDescriptionsFormat, AFaultyTrayIsLeftOutWithItsMistakeNamedAndTheRestLo
     const char* mistake;
   };
   const Case cases[] = {
-      {R"([{"food": "Apel", "count": 2}])", "field \"[0].food\": unknown food kind \"Apel\""},
+      {R"([{"food": "Apel", "count": 2}])", "field \"[0].food\": unknown food \"Apel\""},
       {R"([{"food": "Apple", "count": 0}])", "field \"[0].count\""},
       {R"([{"food": "Apple", "count": 2.5}])", "field \"[0].count\""},
       {R"([{"food": "Apple", "count": 13}])", "field \"[0].count\""},

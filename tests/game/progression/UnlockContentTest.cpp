@@ -53,20 +53,22 @@ TEST(UnlockContent, MistakesNameTheFileTheEntryAndTheFieldAndLeaveTheEntryOut) {
     {"name": "long", "type": "FoodItem", "food": "Donut", "bar": true, "showFrom": 1, "unlockAt": 300, "caption": "x"},
     {"name": "flag", "type": "ThemedLevel", "bar": "yes", "unlockAt": 2, "caption": "x"},
     {"name": "level", "type": "ThemedLevel", "unlockAt": 0, "caption": "x"},
-    7
+    7,
+    {"name": "ok", "type": "ThemedLevel", "unlockAt": 2, "caption": "a copy"}
   ]})", "day9.json");
   ASSERT_EQ(list.Records().size(), 1u);
   EXPECT_EQ(list.Records()[0].title, "新美食") << "a default title per kind";
   const std::vector<std::string> expected = {
-      "day9.json: entry 1: field \"type\": unknown unlock type \"Robot\"",
-      "day9.json: entry 2: field \"showFrom\": comes after \"unlockAt\"",
-      "day9.json: entry 3: field \"food\": unknown food \"Stone\"",
-      "day9.json: entry 4: field \"box\": unknown lunch box \"LunchBox12\"",
-      "day9.json: entry 5: field \"offersOptionalLevel\": only a SpecialCharacter offers an optional level",
-      "day9.json: entry 6: field \"showFrom\": a bar spans at most 199 mini levels",
-      "day9.json: entry 7: field \"bar\": expected true or false",
-      "day9.json: entry 8: field \"unlockAt\": expected a whole number from 1 to 1000",
+      "day9.json: entry 1 (kind): field \"type\": unknown unlock type \"Robot\"",
+      "day9.json: entry 2 (order): field \"showFrom\": comes after \"unlockAt\"",
+      "day9.json: entry 3 (food): field \"food\": unknown food \"Stone\"",
+      "day9.json: entry 4 (box): field \"box\": unknown lunch box \"LunchBox12\"",
+      "day9.json: entry 5 (offer): field \"offersOptionalLevel\": only a SpecialCharacter offers an optional level",
+      "day9.json: entry 6 (long): field \"showFrom\": a bar spans at most 199 mini levels",
+      "day9.json: entry 7 (flag): field \"bar\": expected true or false",
+      "day9.json: entry 8 (level): field \"unlockAt\": expected a whole number from 1 to 1000",
       "day9.json: entry 9: expected an object",
+      "day9.json: entry 10 (ok): field \"name\": listed twice; the first is kept",
   };
   EXPECT_EQ(list.Errors(), expected);
   EXPECT_EQ(UnlockList::Parse("{", "x.json").Errors().size(), 1u);
