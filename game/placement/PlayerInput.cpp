@@ -57,11 +57,14 @@ void PlayerInput::Update() {
     // without a deflected joystick), and a steady drag read as 0 every other frame.
     s_OnMouseXDrag_event.Invoke(engine::Input::GetAxis("Mouse X"));
   }
-  if (began && !halted) {
-    s_OnUserTapInp_event.Invoke();
-  } else if (ended && !halted) {
-    s_OnUserReleasedInp_event.Invoke();
-  }
+  if (halted) return;
+  // A quick tap can press and release within one frame. Both are told, in the order they
+  // happened: dropping the release would leave the tray set under the finger unpicked. A finger
+  // still down after both lifted first and came down again.
+  const bool releasedFirst = began && ended && engine::Input::GetMouseButton(0);
+  if (ended && releasedFirst) s_OnUserReleasedInp_event.Invoke();
+  if (began) s_OnUserTapInp_event.Invoke();
+  if (ended && !releasedFirst) s_OnUserReleasedInp_event.Invoke();
 }
 
 bool PlayerInput::PointerOverUndoButton() const {

@@ -64,6 +64,18 @@ TEST_F(InputFrames, PressAndReleaseInOneFrameShowBothEdgesOnce) {
             (Seen{"du", "-"}));
 }
 
+TEST_F(InputFrames, AHeldButtonLetGoAndPressedAgainInOneFrameShowsBothEdgesAndStaysHeld) {
+  auto& system = world().GetSystem<InputSystem>();
+  const Vector2 p{10, 10};
+  EXPECT_EQ(Run({[&] { system.PointerDown(0, p); }, [&] {
+                   system.PointerUp(0, p);
+                   system.PointerDown(0, p);
+                 },
+                 nullptr, [&] { system.PointerUp(0, p); }},
+                PointerEdges),
+            (Seen{"dh", "dhu", "h", "u"}));
+}
+
 TEST_F(InputFrames, ASecondTapInTheSameFrameWaitsForTheNextFrame) {
   const Vector2 p{10, 10};
   EXPECT_EQ(Run({[&] {
