@@ -8,6 +8,7 @@
 #include "game/placement/FoodItemSet.h"
 #include "game/placement/FoodPlacer.h"
 #include "game/placement/FoodPlacerRaycast.h"
+#include "game/placement/OutsideFoodReturner.h"
 
 #include <algorithm>
 
@@ -108,8 +109,18 @@ void LevelFoodSetting::Finish() {
   StartCoroutine(RecheckAndRaiseSetsEmpty());
 }
 
+bool LevelFoodSetting::AllEmpty() const {
+  return emptySets.size() == foodItemSets.size() &&
+         std::all_of(emptySets.begin(), emptySets.end(), [](const FoodItemSet* set) { return set->IsEmpty(); });
+}
+
 engine::Routine LevelFoodSetting::RecheckAndRaiseSetsEmpty() {
   co_await engine::Seconds(1.25f);
+  // The tray is used up once every food dropped from it is at rest in the box: one that comes
+  // to rest outside goes back to its set.
+  if (OutsideFoodReturner::AnyBoxSettling()) {
+    co_await engine::Until([] { return !OutsideFoodReturner::AnyBoxSettling(); });
+  }
   if (AllEmpty()) s_FoodSetsEmpty_event.Invoke();
 }
 
