@@ -174,8 +174,7 @@ engine::Prefab LunchBoxModelPrefab(const BoxModel& model, LunchBoxOptions option
   return engine::Prefab(std::move(name), [model, options](engine::GameObject& root) {
     const BoxObjects objects = BuildBoxModel(root, model);
     AttachLunchBox(root, options, objects.hinge);
-    AddOverflowWarnings(root, objects.overflows);
-    AddOutsideFoodReturner(root, model);
+    AddBoxFeedback(root, model, objects.overflows);
   });
 }
 

@@ -1,14 +1,16 @@
 #include "content/boxes/BoxFeedback.h"
 
+#include "content/foods/FoodTray.h"
+#include "content/ui/CanvasGroupFadePart.h"
 #include "content/ui/ScreenCanvas.h"
 #include "engine/audio/ToneGenerator.h"
 #include "engine/facilities/Feedback.h"
-#include "engine/facilities/FloatTextPart.h"
 #include "engine/facilities/HapticPart.h"
 #include "engine/facilities/ScalePunchPart.h"
 #include "engine/facilities/SoundPart.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -30,45 +32,43 @@ std::shared_ptr<engine::AudioClip> Nudge() {
   return synth.Render(kNudgeClip);
 }
 
-void RegisterNudge() {
-  if (!engine::Resources::Has<engine::AudioClip>(kNudgeClip)) {
-    engine::Resources::RegisterLoader<engine::AudioClip>(kNudgeClip, Nudge);
-  }
-}
+struct MessageLook {
+  engine::Vector2 anchor;  // a point of the screen, as a fraction
+  engine::Vector2 offset;  // of the message's centre from it, canvas units
+  engine::Vector2 size;
+  engine::Color fill, outline;
+};
 
-// The message stands over the back of the box, below the praise word, in front of everything in
-// play. Each volume has its own, all in one place, so one volume clearing does not hide another's.
-engine::GameObject* AddMessage(engine::Transform* canvas, std::size_t index) {
-  engine::GameObject* pill = engine::CreateUiObject("OverflowMessage_" + std::to_string(index), canvas);
-  auto* rect = pill->GetComponent<engine::RectTransform>();
-  rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-  rect->SetAnchoredPosition({0.0f, -700.0f});
-  rect->SetSizeDelta({520.0f, 140.0f});
+// A rounded pill with a bold white line of text, catching no touches.
+engine::GameObject* AddMessage(engine::Transform* canvas, const std::string& name, const char* text,
+                               const MessageLook& look) {
+  engine::GameObject* pill = engine::CreateUiObject(name, canvas);
+  screens::Pin(pill->GetComponent<engine::RectTransform>(), look.anchor, look.offset);
+  pill->GetComponent<engine::RectTransform>()->SetSizeDelta(look.size);
   auto* background = pill->AddComponent<engine::Image>();
-  background->SetColor(engine::Color::Hex(0xFF6B6B));
-  background->SetCornerRadius(70.0f);
+  background->SetColor(look.fill);
+  background->SetCornerRadius(look.size.y * 0.5f);
   background->SetRaycastTarget(false);
   engine::GameObject* label = engine::CreateUiObject("Text", pill->GetTransform());
   label->GetComponent<engine::RectTransform>()->Stretch();
-  auto* text = label->AddComponent<engine::Text>();
-  text->SetText(kOverflowMessageText);
-  text->SetFontSize(72);
-  text->SetBold(true);
-  text->SetColor(engine::Color::White());
-  text->SetOutline(engine::Color::Hex(0xC92A2A), 4.0f);
-  text->SetRaycastTarget(false);
-  pill->SetActive(false);
+  auto* line = label->AddComponent<engine::Text>();
+  line->SetText(text);
+  line->SetFontSize(static_cast<int>(look.size.y * 0.5f));
+  line->SetBold(true);
+  line->SetColor(engine::Color::White());
+  line->SetOutline(look.outline, 4.0f);
+  line->SetRaycastTarget(false);
   return pill;
 }
 
-}  // namespace
-
-void AddOverflowWarnings(engine::GameObject& root, const std::vector<game::OverFlowCollider*>& volumes) {
-  if (volumes.empty()) return;
-  RegisterNudge();
-  engine::Canvas* canvas = screens::MakeScreenCanvas("OverflowWarnings", root.GetTransform(), screens::kChannelPanelsOrder);
+// Over the back of the box, below the praise word. Each volume has its own message, all in one
+// place, so one volume clearing does not hide another's.
+void AddOverflowWarnings(engine::Transform* canvas, const std::vector<game::OverFlowCollider*>& volumes) {
+  const MessageLook look{{0.5f, 1.0f}, {0.0f, -700.0f}, {520.0f, 140.0f}, engine::Color::Hex(0xFF6B6B),
+                         engine::Color::Hex(0xC92A2A)};
   for (std::size_t i = 0; i < volumes.size(); ++i) {
-    engine::GameObject* message = AddMessage(canvas->GetGameObject()->GetTransform(), i);
+    engine::GameObject* message = AddMessage(canvas, "OverflowMessage_" + std::to_string(i), kOverflowMessageText, look);
+    message->SetActive(false);
     auto* warning = volumes[i]->GetGameObject()->AddComponent<engine::Feedback>();
     warning->AddPart<engine::ScalePunchPart>(message->GetTransform(), engine::Vector3(0.25f), 0.35f);
     warning->AddPart<engine::SoundPart>(kNudgeClip, 0.7f);
@@ -80,16 +80,36 @@ void AddOverflowWarnings(engine::GameObject& root, const std::vector<game::OverF
   }
 }
 
-void AddOutsideFoodReturner(engine::GameObject& root, const BoxModel& model) {
-  RegisterNudge();
+// The note stands just over the tray, where the food shows again, and fades after a moment.
+void AddOutsideFoodReturner(engine::GameObject& root, engine::Transform* canvas, const BoxModel& model) {
   auto* returner = root.AddComponent<game::OutsideFoodReturner>();
   returner->innerSize = model.inner;
   returner->wallHeight = model.wallHeight;
+  const MessageLook look{{0.5f, kTrayViewport.y + kTrayViewport.height}, {0.0f, 200.0f}, {700.0f, 110.0f},
+                         engine::Color::Hex(0xFFA94D), engine::Color::Hex(0xD9480F)};
+  engine::GameObject* note = AddMessage(canvas, "FoodReturnedNote", kFoodReturnedText, look);
+  auto* group = note->AddComponent<engine::CanvasGroup>();
+  group->SetAlpha(0.0f);
+  group->SetBlocksRaycasts(false);
   auto* returned = root.AddComponent<engine::Feedback>();
-  returned->AddPart<engine::FloatTextPart>(kFoodReturnedText, engine::Color::Hex(0xFFF3E0), 1.3f, 0.5f, 0.22f)
-      ->SetOffset({0.0f, 0.3f, 0.0f});
+  const auto latestFade = std::make_shared<int>(0);
+  returned->AddPart<CanvasGroupFadePart>(group, 1.0f, 0.08f, latestFade);
+  returned->AddPart<engine::ScalePunchPart>(note->GetTransform(), engine::Vector3(0.2f), 0.35f);
   returned->AddPart<engine::SoundPart>(kNudgeClip, 0.6f, 0.9f, 0.9f);
+  returned->AddPart<CanvasGroupFadePart>(group, 0.0f, 0.4f, latestFade)->SetDelay(1.4f);
   returner->foodReturned_FB = returned;
+}
+
+}  // namespace
+
+void AddBoxFeedback(engine::GameObject& root, const BoxModel& model, const std::vector<game::OverFlowCollider*>& volumes) {
+  if (!engine::Resources::Has<engine::AudioClip>(kNudgeClip)) {
+    engine::Resources::RegisterLoader<engine::AudioClip>(kNudgeClip, Nudge);
+  }
+  engine::Canvas* canvas = screens::MakeScreenCanvas("BoxMessages", root.GetTransform(), screens::kChannelPanelsOrder);
+  engine::Transform* messages = canvas->GetGameObject()->GetTransform();
+  AddOverflowWarnings(messages, volumes);
+  AddOutsideFoodReturner(root, messages, model);
 }
 
 }  // namespace content

@@ -4,6 +4,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/facilities/Feedback.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/lunchbox/LunchBox.h"
 #include "game/placement/FoodItemSet.h"
 #include "game/placement/FoodPlacer.h"
@@ -58,9 +60,10 @@ TEST_P(FoodOutsideBoxDrops, AFoodAtRestOutsideTheBoxGoesBackToItsSetAndOneInside
   ASSERT_EQ(FoodsInBox().size(), 1u);
   EXPECT_TRUE(Set()->IsEmpty());
   engine::LogCapture capture;
-  Settle(3.0);
-  EXPECT_FALSE(returner->Settling());
+  const bool returned = world().StepUntil([this] { return log->Count("BoxRemoved") > 0; }, 60 * 3);
+  EXPECT_EQ(returned, !drop.staysInBox);
   if (drop.staysInBox) {
+    EXPECT_FALSE(returner->Settling());
     ASSERT_EQ(FoodsInBox().size(), 1u);
     EXPECT_TRUE(returner->IsInside(*FoodsInBox().front()));
     EXPECT_TRUE(Set()->IsEmpty());
@@ -68,14 +71,21 @@ TEST_P(FoodOutsideBoxDrops, AFoodAtRestOutsideTheBoxGoesBackToItsSetAndOneInside
     return;
   }
   EXPECT_TRUE(FoodsInBox().empty());
-  EXPECT_EQ(log->Count("BoxRemoved"), 1);
   EXPECT_EQ(CopiesShown(), 1) << "the food is back on the tray";
   EXPECT_TRUE(Set()->IsSelected()) << "and can be placed again at once";
+  EXPECT_TRUE(capture.Contains("went back to the tray"));
+  // The player is told, over the tray where the food shows again, for a moment.
+  const engine::GameObject* note = world().FindGameObject("FoodReturnedNote");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->GetComponentInChildren<engine::Text>()->GetText(), content::kFoodReturnedText);
+  const auto* shown = note->GetComponent<engine::CanvasGroup>();
+  world().StepSeconds(0.2);
+  EXPECT_FLOAT_EQ(shown->GetAlpha(), 1.0f);
+  Settle(2.5);
+  EXPECT_FLOAT_EQ(shown->GetAlpha(), 0.0f);
+  EXPECT_EQ(log->Count("BoxRemoved"), 1);
   EXPECT_EQ(log->Count("SetsEmpty"), 0);
   EXPECT_EQ(lunchBox->State(), LunchBoxState::Opened);
-  EXPECT_TRUE(capture.Contains("went back to the tray"));
-  // The player is told where it happened.
-  EXPECT_EQ(returner->foodReturned_FB->PlayCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
