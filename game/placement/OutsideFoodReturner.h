@@ -10,7 +10,8 @@
 
 namespace engine {
 class Feedback;
-}
+class Rigidbody;
+}  // namespace engine
 
 namespace game {
 
@@ -23,7 +24,7 @@ class OutsideFoodReturner : public engine::Behaviour {
   // its top at this object's y = 0) and the height of its walls, in this object's space.
   engine::Vector2 innerSize{1.0f};
   float wallHeight = 0.5f;
-  engine::Ref<engine::Feedback> foodReturned_FB;  // played where the food lay
+  engine::Ref<engine::Feedback> foodReturned_FB;  // played as a food goes back
 
   // A food is at rest once it has stayed this slow for this long.
   static constexpr float kRestSpeed = 0.08f;
@@ -45,13 +46,15 @@ class OutsideFoodReturner : public engine::Behaviour {
  private:
   struct Watch {
     engine::Ref<FoodItem> food;
+    engine::Ref<engine::Rigidbody> body;
     float still = 0.0f;   // seconds it has been slow
     float moving = 0.0f;  // seconds since it last was
   };
   static bool Hanging(const FoodItem& food);
+  static bool Falls(const Watch& watch);
+  static bool Judged(const Watch& watch);
   LunchBox* Box() const;
-  engine::Vector3 LocalMiddle(const FoodItem& food) const;
-  void Track();
+  void Track(const LunchBox& box);
   void Return(FoodItem& food);
 
   std::vector<Watch> watched_;
