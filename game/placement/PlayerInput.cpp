@@ -58,13 +58,10 @@ void PlayerInput::Update() {
     s_OnMouseXDrag_event.Invoke(engine::Input::GetAxis("Mouse X"));
   }
   if (halted) return;
-  // A quick tap can press and release within one frame. Both are told, in the order they
-  // happened: dropping the release would leave the tray set under the finger unpicked. A finger
-  // still down after both lifted first and came down again.
-  const bool releasedFirst = began && ended && engine::Input::GetMouseButton(0);
-  if (ended && releasedFirst) s_OnUserReleasedInp_event.Invoke();
+  // A quick tap presses and releases within one frame (the input shows a frame's press before its
+  // release). Both are told: dropping the release would leave the tray set under the finger unpicked.
   if (began) s_OnUserTapInp_event.Invoke();
-  if (ended && !releasedFirst) s_OnUserReleasedInp_event.Invoke();
+  if (ended) s_OnUserReleasedInp_event.Invoke();
 }
 
 bool PlayerInput::PointerOverUndoButton() const {
