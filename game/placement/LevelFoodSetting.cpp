@@ -62,6 +62,9 @@ void LevelFoodSetting::AddFoodItemsSetsToList() {
 }
 
 void LevelFoodSetting::CheckForEmptySets(FoodItem*) {
+  // A food that went back to the tray refilled its set: like one an undo refills, it is found
+  // and counted again once it is used up.
+  std::erase_if(emptySets, [](const FoodItemSet* set) { return !set->IsEmpty(); });
   for (FoodItemSet* set : foodItemSets) {
     if (!set->IsEmpty() || std::find(emptySets.begin(), emptySets.end(), set) != emptySets.end()) continue;
     emptySets.push_back(set);
