@@ -1,6 +1,7 @@
 // What a filled box costs the frame: LunchBox7 (the largest model) with its placements, overflow
 // volumes and compartment checkers, the placement rig and a tray, holding 20, 60 or 150 foods
-// that have come to rest. A finger held over the box keeps every ray and the grid preview busy.
+// that have come to rest (of the 150, those left higher than the walls go back to the tray; the
+// counter says how many stay). A finger held over the box keeps every ray and the grid preview busy.
 #include "content/boxes/BoxBuilder.h"
 #include "content/foods/FoodPrefabs.h"
 #include "content/foods/FoodTray.h"

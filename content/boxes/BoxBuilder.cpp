@@ -1,5 +1,6 @@
 #include "content/boxes/BoxBuilder.h"
 
+#include "content/boxes/BoxFeedback.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -173,6 +174,7 @@ engine::Prefab LunchBoxModelPrefab(const BoxModel& model, LunchBoxOptions option
   return engine::Prefab(std::move(name), [model, options](engine::GameObject& root) {
     const BoxObjects objects = BuildBoxModel(root, model);
     AttachLunchBox(root, options, objects.hinge);
+    AddBoxFeedback(root, model, objects.overflows);
   });
 }
 

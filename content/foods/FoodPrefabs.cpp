@@ -1,5 +1,7 @@
 #include "content/foods/FoodPrefabs.h"
 
+#include "engine/facilities/Feedback.h"
+#include "engine/facilities/ScalePunchPart.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/placement/FoodItem.h"
@@ -20,12 +22,21 @@ engine::Vector3 RootScale(const FoodRecord& record) {
 }
 
 // The look is authored in world units; a child undoes the root's scale so it keeps them.
-void AddLook(engine::GameObject& root, const FoodRecord& record, FoodLookStyle style) {
+engine::GameObject* AddLook(engine::GameObject& root, const FoodRecord& record, FoodLookStyle style) {
   const engine::Vector3 scale = RootScale(record);
   engine::GameObject* look = engine::World::Current().CreateGameObject("Look", root.GetTransform());
   look->SetLayer(root.GetLayer());
   look->GetTransform()->SetLocalScale({1.0f / scale.x, 1.0f / scale.y, 1.0f / scale.z});
   BuildFoodLook(*look, record.look, style);
+  return look;
+}
+
+// A food pops into view where it is dropped. Only its look swells: the root's scale is what a
+// spot measures its stack by, and the collider keeps its size.
+void AddPopIn(engine::GameObject& root, engine::GameObject& look, game::FoodItem& food) {
+  auto* popIn = root.AddComponent<engine::Feedback>();
+  popIn->AddPart<engine::ScalePunchPart>(look.GetTransform(), engine::Vector3(kPopInSwell), kPopInSeconds);
+  food.foodEnabled_FB = popIn;
 }
 
 // A box around the look, in the root's own (scaled) units.
@@ -54,7 +65,7 @@ engine::Prefab FoodPrefab(const FoodRecord& record) {
   return engine::Prefab(NameOf("Food_", record), [record](engine::GameObject& root) {
     root.SetLayer(TagsAndLayers::Layer(TagsAndLayers::FoodItem));
     root.GetTransform()->SetLocalScale(RootScale(record));
-    AddLook(root, record, FoodLookStyle::Solid);
+    engine::GameObject* look = AddLook(root, record, FoodLookStyle::Solid);
     AddBounds(root, record, 1.0f);
     auto* body = root.AddComponent<engine::Rigidbody>();
     body->SetMass(0.2f);
@@ -62,7 +73,7 @@ engine::Prefab FoodPrefab(const FoodRecord& record) {
     body->SetDrag(0.5f);
     body->SetAngularDrag(2.0f);
     root.AddComponent<game::FoodItemCollision>();
-    AddFoodItem(root, record);
+    AddPopIn(root, *look, *AddFoodItem(root, record));
   });
 }
 

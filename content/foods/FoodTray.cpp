@@ -2,6 +2,9 @@
 
 #include "content/foods/FoodPrefabs.h"
 #include "content/foods/TrayCameraFraming.h"
+#include "content/foods/TrayScrollHint.h"
+#include "content/foods/TraySetAnimation.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -32,17 +35,30 @@ engine::GameObject* Child(engine::Transform* parent, const std::string& name, st
   return object;
 }
 
-void AddPlate(engine::GameObject* object, engine::Vector3 size, engine::Color color) {
+engine::MeshRenderer* AddPlate(engine::GameObject* object, engine::Vector3 size, engine::Color color) {
   auto* renderer = object->AddComponent<engine::MeshRenderer>();
   renderer->SetMesh(engine::Mesh::RoundedBox(size, std::min(size.x, size.y) * 0.2f, 3));
   renderer->SetSharedMaterial(std::make_shared<engine::Material>("tray", color));
   renderer->SetCastShadows(false);
+  return renderer;
+}
+
+// A warm rim around the plate, lit while the set is selected; it sits just behind the plate, so
+// only its edge shows.
+void AddSelectedRim(engine::GameObject* set) {
+  engine::GameObject* rim = Child(set->GetTransform(), kTrayRimName, TagsAndLayers::ThreeDScroolBarElements);
+  rim->GetTransform()->SetLocalPosition({0, 0, 0.47f});
+  const float edge = kSlot * 0.95f + 0.08f;
+  auto material = std::make_shared<engine::Material>("tray rim", engine::Color::Hex(0xFFB545));
+  material->SetEmission(engine::Color::Hex(0x7A4A10));
+  AddPlate(rim, {edge, edge, 0.04f}, engine::Color::White())->SetSharedMaterial(std::move(material));
+  rim->SetActive(false);
 }
 
 // The copies lie in a loose pile tipped towards the tray camera, so flat foods show their tops.
 void AddPile(engine::GameObject* set, const FoodRecord& record, int count) {
-  engine::GameObject* pile = Child(set->GetTransform(), "Pile", TagsAndLayers::ThreeDScroolBarElements);
-  pile->GetTransform()->SetLocalPosition({0, -0.2f, 0});
+  engine::GameObject* pile = Child(set->GetTransform(), kTrayPileName, TagsAndLayers::ThreeDScroolBarElements);
+  pile->GetTransform()->SetLocalPosition(kTrayPileRest);
   pile->GetTransform()->SetLocalEulerAngles({-60.0f, 0, 0});
   const engine::Vector3 size = record.look.size;
   const float fit = std::min({1.0f, kPileFit / std::max(size.x, size.z), 0.6f / size.y});
@@ -89,6 +105,7 @@ TrayObjects BuildFoodTray(engine::Transform* parent, const std::vector<TraySet>&
   out.strip = strip->AddComponent<game::ThreeDScrollBar>();
   out.strip->threeDScrollCamera = camera;
 
+  const auto selection = MakeTraySetController();
   for (const TraySet& wanted : sets) {
     const FoodRecord* record = catalogue.Find(wanted.type);
     if (record == nullptr || wanted.count < 1) {
@@ -103,7 +120,9 @@ TrayObjects BuildFoodTray(engine::Transform* parent, const std::vector<TraySet>&
     engine::GameObject* plate = Child(set->GetTransform(), "Plate", TagsAndLayers::ThreeDScroolBarElements);
     plate->GetTransform()->SetLocalPosition({0, 0, 0.45f});
     AddPlate(plate, {kSlot * 0.95f, kSlot * 0.95f, 0.05f}, engine::Color::Hex(0xFFF8F0));
+    AddSelectedRim(set);
     AddPile(set, *record, wanted.count);
+    set->AddComponent<engine::Animator>()->SetController(selection);
     set->AddComponent<game::ThreeDScrollElement>();
     out.strip->threeDScrollElements.emplace_back(set->GetComponent<game::ThreeDScrollElement>());
     out.sets.push_back(set->AddComponent<game::FoodItemSet>());
@@ -123,6 +142,7 @@ TrayObjects BuildFoodTray(engine::Transform* parent, const std::vector<TraySet>&
   out.setting = out.root->AddComponent<game::LevelFoodSetting>();
   out.setting->threeDScrollBar = strip;
   out.setting->scrollBarCam = camera;
+  out.setting->tutorial_ScrollGobj = BuildTrayScrollHint(out.root->GetTransform(), kTrayViewport);
   return out;
 }
 

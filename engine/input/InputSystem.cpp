@@ -137,9 +137,11 @@ InputSystem::Outcome InputSystem::ReleaseEverything() {
   return result;
 }
 
+// A press after this frame's release shows next frame, so a frame's down edge always comes
+// before its up edge and the release keeps the position it was made at.
 InputSystem::Outcome InputSystem::PressOutcome(const Edges& edges) {
   if (edges.held) return Outcome::Skip;
-  return edges.down ? Outcome::Wait : Outcome::Take;
+  return edges.down || edges.up ? Outcome::Wait : Outcome::Take;
 }
 
 InputSystem::Outcome InputSystem::ReleaseOutcome(const Edges& edges) {

@@ -3,10 +3,11 @@
 // InputSimulator) reports what happened between frames; the reports queue up and are applied at
 // the start of the next frame, so every component sees the same state for the whole frame.
 //
-// Frame edges: each button, key or finger takes at most one press and one release per frame. A
-// press and its release that arrive within one frame both show in that frame (down and up true,
-// held false); a second press or release of the same thing waits for the next frame, so no edge
-// is ever lost.
+// Frame edges: each button, key or finger takes at most one press and one release per frame, in
+// that order. A press and its release that arrive within one frame both show in that frame (down
+// and up true, held false), and a reader takes the press first. A press that follows a release,
+// or a second press or release of the same thing, waits for the next frame (and the reports
+// after it with it), so no edge is ever lost and a release keeps the position it was made at.
 //
 // The primary finger (the first one down while no other is) also drives mouse button 0 and the
 // mouse position, the way a phone build of a mouse-driven game behaves.

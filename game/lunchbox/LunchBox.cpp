@@ -161,15 +161,20 @@ void LunchBox::AddItems(FoodItem* foodItem) {
 
 void LunchBox::RemoveItems() {
   std::erase_if(foodItems, [](const engine::Ref<FoodItem>& item) { return !item; });
-  if (foodItems.empty()) return;
-  FoodItem* last = foodItems.back().Get();
+  if (!foodItems.empty()) RemoveItem(foodItems.back().Get());
+}
+
+void LunchBox::RemoveItem(FoodItem* foodItem) {
+  const auto listed = std::find_if(foodItems.begin(), foodItems.end(),
+                                   [foodItem](const engine::Ref<FoodItem>& item) { return item.Get() == foodItem; });
+  if (foodItem == nullptr || listed == foodItems.end()) return;
   // A placement that still carries stacked food stays used.
-  if (Placement* placement = last->MyPlacement(); placement && placement->StackedItemsCount() == 0) {
+  if (Placement* placement = foodItem->MyPlacement(); placement && placement->StackedItemsCount() == 0) {
     placement->ChangeState(PlacementState::NotUsed);
   }
-  s_FoodItemRemoved_event.Invoke(last);
-  foodItems.pop_back();
-  engine::Destroy(last->GetGameObject());
+  s_FoodItemRemoved_event.Invoke(foodItem);
+  std::erase_if(foodItems, [foodItem](const engine::Ref<FoodItem>& item) { return item.Get() == foodItem; });
+  engine::Destroy(foodItem->GetGameObject());
 }
 
 void LunchBox::RemoveAllFoodItems() {

@@ -46,6 +46,9 @@ class LunchBox : public engine::Behaviour {
   void ChangeState(LunchBoxState state, float delay);
 
   void AddItems(FoodItem* foodItem);
+  // Takes one food out the way undo takes the last: its spot is freed unless foods are stacked
+  // on it, the removal is announced (its tray set shows a copy again), the food is destroyed.
+  void RemoveItem(FoodItem* foodItem);
   void RemoveItems();
   void RemoveAllFoodItems();
   void OnPlayButtonClicked();

@@ -1,5 +1,6 @@
 #include "game/placement/FoodItem.h"
 
+#include "engine/facilities/Feedback.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/placement/Placement.h"
 
@@ -13,6 +14,7 @@ const FoodItemData& FoodItem::Data() const { return m_FoodItemData ? *m_FoodItem
 void FoodItem::Start() {
   rigidbody_ = GetComponent<engine::Rigidbody>();
   if (m_FoodItemData == nullptr) engine::Log::Error("FoodItem \"{}\" has no food record", GetName());
+  if (engine::Feedback* popIn = foodEnabled_FB.Get()) popIn->Play();
 }
 
 void FoodItem::ChangeState(FoodItemState state, float delay) {

@@ -8,6 +8,7 @@
 #include "game/placement/FoodItemSet.h"
 #include "game/placement/FoodPlacer.h"
 #include "game/placement/FoodPlacerRaycast.h"
+#include "game/placement/OutsideFoodReturner.h"
 
 #include <algorithm>
 
@@ -61,6 +62,9 @@ void LevelFoodSetting::AddFoodItemsSetsToList() {
 }
 
 void LevelFoodSetting::CheckForEmptySets(FoodItem*) {
+  // A food that went back to the tray refilled its set: like one an undo refills, it is found
+  // and counted again once it is used up.
+  std::erase_if(emptySets, [](const FoodItemSet* set) { return !set->IsEmpty(); });
   for (FoodItemSet* set : foodItemSets) {
     if (!set->IsEmpty() || std::find(emptySets.begin(), emptySets.end(), set) != emptySets.end()) continue;
     emptySets.push_back(set);
@@ -108,8 +112,18 @@ void LevelFoodSetting::Finish() {
   StartCoroutine(RecheckAndRaiseSetsEmpty());
 }
 
+bool LevelFoodSetting::AllEmpty() const {
+  return emptySets.size() == foodItemSets.size() &&
+         std::all_of(emptySets.begin(), emptySets.end(), [](const FoodItemSet* set) { return set->IsEmpty(); });
+}
+
 engine::Routine LevelFoodSetting::RecheckAndRaiseSetsEmpty() {
   co_await engine::Seconds(1.25f);
+  // The tray is used up once every food dropped from it is at rest in the box: one that comes
+  // to rest outside goes back to its set.
+  if (OutsideFoodReturner::AnyBoxSettling()) {
+    co_await engine::Until([] { return !OutsideFoodReturner::AnyBoxSettling(); });
+  }
   if (AllEmpty()) s_FoodSetsEmpty_event.Invoke();
 }
 

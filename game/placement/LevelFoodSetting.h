@@ -54,7 +54,8 @@ class LevelFoodSetting : public engine::Behaviour {
   void Start() override;
 
  private:
-  bool AllEmpty() const { return emptySets.size() == foodItemSets.size(); }
+  // Every set found empty still is: a food that went back to its tray refills its set.
+  bool AllEmpty() const;
   void Finish();
   void RequestMilestoneInterstitial(const char* placement);
   engine::Routine ShowScrollHintAfterDelay();

@@ -102,7 +102,11 @@ void Placement::EvaluateStack() {
 
 bool Placement::IsCoveredByOtherFootprint() const {
   for (const PlacementPoint* point : GetComponentsInChildren<PlacementPoint>(true)) {
-    if (point->Parent() == this && !point->BlockedFoods().empty()) return true;
+    if (point->Parent() != this) continue;
+    // Foods taken out of the box read as gone at once; only those still lying here cover it.
+    for (const engine::Ref<FoodItem>& food : point->BlockedFoods()) {
+      if (food) return true;
+    }
   }
   return false;
 }

@@ -73,7 +73,11 @@ void PlacementPoint::FindFoodsLyingHere() {
 
 void PlacementPoint::BlockBy(FoodItem* food) {
   Placement* parent = Parent_.Get();
-  if (parent == nullptr || food == nullptr || food->Data().RequiredPlacementType == parent->Type()) return;
+  // A food taken out of the box lingers in the physics world until the end of its frame.
+  if (parent == nullptr || food == nullptr || food->IsDestroyed() ||
+      food->Data().RequiredPlacementType == parent->Type()) {
+    return;
+  }
   parent->SetStateDirect(PlacementState::Blocked);
   parent->DisablePlacementHighlight();
   const bool listed = std::any_of(blockedFoods.begin(), blockedFoods.end(),

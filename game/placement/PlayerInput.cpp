@@ -57,11 +57,11 @@ void PlayerInput::Update() {
     // without a deflected joystick), and a steady drag read as 0 every other frame.
     s_OnMouseXDrag_event.Invoke(engine::Input::GetAxis("Mouse X"));
   }
-  if (began && !halted) {
-    s_OnUserTapInp_event.Invoke();
-  } else if (ended && !halted) {
-    s_OnUserReleasedInp_event.Invoke();
-  }
+  if (halted) return;
+  // A quick tap presses and releases within one frame (the input shows a frame's press before its
+  // release). Both are told: dropping the release would leave the tray set under the finger unpicked.
+  if (began) s_OnUserTapInp_event.Invoke();
+  if (ended) s_OnUserReleasedInp_event.Invoke();
 }
 
 bool PlayerInput::PointerOverUndoButton() const {

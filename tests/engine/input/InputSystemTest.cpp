@@ -64,6 +64,23 @@ TEST_F(InputFrames, PressAndReleaseInOneFrameShowBothEdgesOnce) {
             (Seen{"du", "-"}));
 }
 
+TEST_F(InputFrames, APressThatFollowsAReleaseInOneFrameShowsTheNextFrameWhereItWasMade) {
+  auto& system = world().GetSystem<InputSystem>();
+  std::vector<Vector2> at;
+  auto read = [&] {
+    at.push_back(Input::MousePosition());
+    return PointerEdges();
+  };
+  EXPECT_EQ(Run({[&] { system.PointerDown(0, {10, 10}); }, [&] {
+                   system.PointerUp(0, {10, 10});
+                   system.PointerDown(0, {90, 10});
+                 },
+                 nullptr, [&] { system.PointerUp(0, {90, 10}); }},
+                read),
+            (Seen{"dh", "u", "dh", "u"}));
+  EXPECT_EQ(at, (std::vector<Vector2>{{10, 10}, {10, 10}, {90, 10}, {90, 10}}));
+}
+
 TEST_F(InputFrames, ASecondTapInTheSameFrameWaitsForTheNextFrame) {
   const Vector2 p{10, 10};
   EXPECT_EQ(Run({[&] {

@@ -1,4 +1,5 @@
 #include "engine/input/InputSimulator.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIClick.h"
 #include "tests/engine/ui/UiTest.h"
@@ -95,6 +96,23 @@ TEST_F(Routing, PressOnOneButtonAndReleaseOnAnotherClicksNeither) {
   // Sliding off and back on before lifting still clicks.
   sim_->Drag({{50, 50}, {300, 50}, {60, 50}}, 4);
   EXPECT_EQ(clicks_, Names{"Back"});
+}
+
+// A mouse let go over one button and pressed on another between two frames clicks the first
+// where it was let go, then presses the second.
+TEST_F(Routing, AButtonLetGoAndAnotherPressedWithinOneFrameAreTakenInThatOrder) {
+  auto& input = world().GetSystem<InputSystem>();
+  input.PointerDown(0, {50, 50});
+  world().Step();
+  input.PointerUp(0, {50, 50});
+  input.PointerDown(0, {175, 50});
+  world().Step();
+  EXPECT_EQ(clicks_, Names{"Back"});
+  world().Step();
+  EXPECT_TRUE(front_->IsPressed());
+  input.PointerUp(0, {175, 50});
+  world().Step();
+  EXPECT_EQ(clicks_, (Names{"Back", "Front"}));
 }
 
 TEST_F(Routing, ClickFromCodeAndByNameFollowTheSameRules) {

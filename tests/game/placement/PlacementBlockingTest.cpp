@@ -7,10 +7,13 @@ using content::BoxLayout;
 
 namespace {
 
+enum class Freeing { UndoEach, Reload };
+
 struct Crossing {
   const char* name;
   PlacementType first, second;  // placed first and left to rest / dropped over them right after the switch
   std::size_t firstFoods;
+  Freeing freeing;  // how the first foods are taken back while the second set is selected
 };
 
 // The spots of the second footprint were hidden while the first foods came to rest, so nothing
@@ -29,7 +32,7 @@ class ReshownSpots : public testing_support::PlacementScene, public ::testing::W
 
 const BoxLayout kSquare{LunchBoxType::LunchBox1, 2, 2, {}, {PlacementType::one_one, PlacementType::two_two}};
 
-TEST_P(ReshownSpots, RefuseADropRightAfterTheSwitchAndTakeItOnceTheFoodsUnderThemAreUndone) {
+TEST_P(ReshownSpots, RefuseADropRightAfterTheSwitchAndTakeItOnceTheFoodsUnderThemAreTakenBack) {
   const Crossing& c = GetParam();
   // Set 0 holds the one_one Kiwis, set 1 the two_two Pizza.
   const int firstSet = c.first == PlacementType::one_one ? 0 : 1;
@@ -48,21 +51,38 @@ TEST_P(ReshownSpots, RefuseADropRightAfterTheSwitchAndTakeItOnceTheFoodsUnderThe
     EXPECT_FALSE(spot->placementHighlight->ActiveSelf());
   }
 
-  // The second set is selected: the box's undo takes back the first foods all the same.
-  for (std::size_t i = 0; i < c.firstFoods; ++i) {
-    rig.placer->Undo();
+  // The second set is selected: the box's undo and reload take back the first foods all the same.
+  if (c.freeing == Freeing::UndoEach) {
+    for (std::size_t i = 0; i < c.firstFoods; ++i) {
+      rig.placer->Undo();
+      world().StepSeconds(0.2);
+    }
+  } else {
+    rig.placer->Reload();
     world().StepSeconds(0.2);
   }
   ASSERT_TRUE(FoodsInBox().empty());
   for (const Placement* spot : Spots(c.second)) EXPECT_EQ(spot->State(), PlacementState::NotUsed);
+  if (c.freeing == Freeing::Reload) {
+    // Reload frees every spot, the hidden ones too, refills the tray and unselects its sets: the
+    // player picks the food again.
+    for (const Placement* spot : Spots(c.first)) EXPECT_EQ(spot->State(), PlacementState::NotUsed);
+    SelectSet(1 - firstSet);
+  }
   Stroke(Middles(c.second), 3);
   EXPECT_EQ(FoodsInBox().size(), Spots(c.second).size());
 }
 
 INSTANTIATE_TEST_SUITE_P(PlacementBlocking, ReshownSpots,
                          ::testing::Values(
-                             Crossing{"KiwisThenPizza", PlacementType::one_one, PlacementType::two_two, 4},
-                             Crossing{"PizzaThenKiwis", PlacementType::two_two, PlacementType::one_one, 1}),
+                             Crossing{"KiwisThenPizzaUndone", PlacementType::one_one, PlacementType::two_two, 4,
+                                      Freeing::UndoEach},
+                             Crossing{"PizzaThenKiwisUndone", PlacementType::two_two, PlacementType::one_one, 1,
+                                      Freeing::UndoEach},
+                             Crossing{"KiwisThenPizzaReloaded", PlacementType::one_one, PlacementType::two_two, 4,
+                                      Freeing::Reload},
+                             Crossing{"PizzaThenKiwisReloaded", PlacementType::two_two, PlacementType::one_one, 1,
+                                      Freeing::Reload}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/facilities/Feedback.h"
+#include "engine/facilities/Haptics.h"
 #include "engine/facilities/SoundPart.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
@@ -286,8 +287,9 @@ TEST_F(PlacementStroke, ATapOnlyFoodDropsNothingWhileDraggingAndOneWhereTheFinge
 TEST_F(PlacementStroke, OverflowShowsAQuarterSecondAfterAPlacedFoodRestsInTheVolumeAndClearsATenthAfterItsUndo) {
   BuildWithLog(kRow, {{FoodItemType::Apple, 3}});
   OverFlowCollider* overflow = box.overflows[0];
-  overflow->overflowText_Gobj = MakeObject("OverflowMessage");
-  overflow->overflowText_Gobj->SetActive(false);
+  ASSERT_TRUE(overflow->overflowText_Gobj);
+  EXPECT_FALSE(overflow->overflowText_Gobj->ActiveSelf());
+  engine::Haptics::ResetCount();
   // A food held kinematic in the volume: not flagged until it is Placed.
   FoodItem* food = engine::Instantiate(rig.placer->foodPlacerData[0].FoodItem_Prefab,
                                        overflow->GetTransform()->GetPosition(), engine::Quaternion(1, 0, 0, 0))
@@ -303,8 +305,15 @@ TEST_F(PlacementStroke, OverflowShowsAQuarterSecondAfterAPlacedFoodRestsInTheVol
   EXPECT_FALSE(overflow->FoodOverflow());
   world().StepSeconds(0.1);
   EXPECT_TRUE(overflow->FoodOverflow());
-  EXPECT_TRUE(overflow->overflowText_Gobj->ActiveSelf());
+  EXPECT_TRUE(overflow->overflowText_Gobj->ActiveInHierarchy());
   EXPECT_EQ(log->Count("Overflowing"), 1);
+  // The player sees the message pop in, hears a soft nudge and feels a short buzz.
+  EXPECT_EQ(overflow->overflow_FB->PlayCount(), 1);
+  const auto* nudge = overflow->overflow_FB->GetPart<engine::SoundPart>();
+  ASSERT_NE(nudge, nullptr);
+  EXPECT_GT(nudge->GetLastPitch(), 0.0f) << "the nudge played";
+  world().StepSeconds(0.15);
+  EXPECT_EQ(engine::Haptics::PulseCount(), 2);
   rig.placer->Undo();
   world().StepSeconds(0.05);
   EXPECT_TRUE(overflow->FoodOverflow());

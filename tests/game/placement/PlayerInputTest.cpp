@@ -54,12 +54,12 @@ TEST_F(PlayerInputEvents, APressRaisesStartedHoldJoystickDragTapThenLateHoldAndO
   EXPECT_EQ(NamesOver(1).front(), "Holding");
 }
 
-TEST_F(PlayerInputEvents, APressThatBeginsAndEndsInOneFrameReportsOnlyTheTap) {
+TEST_F(PlayerInputEvents, APressAndItsReleaseWithinOneFrameAreBothReportedTapFirst) {
+  // The frame of a quick tap: down and up between two frames.
   input->Press({200, 300});
   input->Release();
-  const auto names = NamesOver(2);
-  EXPECT_EQ(std::count(names.begin(), names.end(), "Tap"), 1);
-  EXPECT_EQ(std::count(names.begin(), names.end(), "Released"), 0);
+  EXPECT_EQ(NamesOver(1), (std::vector<std::string>{"Started", "Holding", "Joystick", "MouseX", "Tap", "Released", "HoldingLate"}));
+  EXPECT_TRUE(NamesOver(2).empty());
 }
 
 TEST_F(PlayerInputEvents, WhileHaltedNothingIsRaisedAndAReleaseDuringTheHaltIsNeverReported) {
