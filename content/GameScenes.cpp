@@ -1,5 +1,6 @@
 #include "content/GameScenes.h"
 
+#include "content/audio/AudioManagerBuilder.h"
 #include "content/days/DayScene.h"
 #include "content/foods/PlacementRig.h"
 #include "content/levels/LevelHooks.h"
@@ -31,6 +32,7 @@ void BuildMainScene(engine::Scene&) {
   auto* coins = world.CreateGameObject("CoinManager")->AddComponent<game::CoinManager>();
   world.CreateGameObject("GemManager")->AddComponent<game::GemManager>();
   world.CreateGameObject("PersistantObject")->AddComponent<game::PersistantObject>();
+  BuildAudioManager(game::PersistantObject::Instance()->GetTransform());
   BuildMainScreens(*coins);
   BuildScreenFader();
   BuildDailyRewardSystem();
