@@ -1,5 +1,6 @@
 #include "content/audio/GameClips.h"
 
+#include "engine/audio/SynthClips.h"
 #include "engine/audio/ToneGenerator.h"
 #include "engine/resources/Resources.h"
 #include "game/core/AudioClipPath.h"
@@ -197,6 +198,7 @@ const std::array<std::pair<const char*, Recipe>, AudioClipPath::All.size()>& Rec
 }  // namespace
 
 void RegisterGameClips() {
+  engine::SynthClips::Register();  // the built-in sounds some names stand for
   for (const auto& [name, make] : Recipes()) {
     if (!engine::Resources::Has<AudioClip>(name)) engine::Resources::RegisterLoader<AudioClip>(name, make);
   }

@@ -6,14 +6,18 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/facilities/SoundManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIClick.h"
 #include "game/core/AudioMrg.h"
+#include "game/core/ButtonSound.h"
 #include "game/core/GameManager.h"
 #include "game/core/SimpleSaveSystem.h"
 #include "game/monetization/VoskGameManager.h"
 #include "tests/scenario/BootedGameTest.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -33,7 +37,16 @@ struct Heard {
   float music = 0.0f;
   int tunes = 0;
   std::vector<std::uint64_t> effects;
+  // Button clicks: the source each came from, and how near full scale the loudest reached.
+  std::vector<const engine::AudioSource*> clickSources;
+  float loudestClick = 0.0f;
 };
+
+float Peak(const engine::AudioClip& clip) {
+  float peak = 0.0f;
+  for (float s : clip.Samples()) peak = std::max(peak, std::fabs(s));
+  return peak;
+}
 
 // Stands in for the audio device and writes down every frame it is given.
 class Speaker : public engine::AudioDevice {
@@ -48,6 +61,10 @@ class Speaker : public engine::AudioDevice {
         ++heard.tunes;
       } else {
         heard.effects.push_back(voice.id);
+      }
+      if (voice.clip && voice.clip->GetName() == "click") {
+        heard.clickSources.push_back(voice.source);
+        heard.loudestClick = std::max(heard.loudestClick, voice.gain * Peak(*voice.clip));
       }
     }
     frames_->push_back(heard);
@@ -104,6 +121,19 @@ class SoundSettings : public testing_support::BootedGameTest {
     int most = 0;
     for (std::size_t i = from; i < frames_->size(); ++i) most = std::max(most, (*frames_)[i].tunes);
     return most;
+  }
+  // The sources of the clicks heard from frame `from` on, and the loudest of them.
+  std::set<const engine::AudioSource*> ClickSourcesSince(std::size_t from) const {
+    std::set<const engine::AudioSource*> sources;
+    for (std::size_t i = from; i < frames_->size(); ++i) {
+      sources.insert((*frames_)[i].clickSources.begin(), (*frames_)[i].clickSources.end());
+    }
+    return sources;
+  }
+  float LoudestClickSince(std::size_t from) const {
+    float loudest = 0.0f;
+    for (std::size_t i = from; i < frames_->size(); ++i) loudest = std::max(loudest, (*frames_)[i].loudestClick);
+    return loudest;
   }
   std::size_t EffectsHeardSince(std::size_t from) const {
     std::set<std::uint64_t> sounds;
@@ -257,6 +287,57 @@ TEST_F(SoundSettings, TheNextDaySceneStartsWithTheSavedMusicSettingFromItsFirstF
   world().StepSeconds(0.5);
   EXPECT_GT(MusicHeardSince(musicOn), 0.2f) << "the new day's tune plays once music is on again";
   EXPECT_EQ(MostTunesAtOnceSince(0), 1) << "one tune, never two on top of each other";
+}
+
+TEST_F(SoundSettings, EveryButtonOfTheGameClicksThroughTheAudioManagersPool) {
+  UntilStartScreen();
+  std::vector<std::string> silent;
+  for (const engine::Button* button : world().FindObjectsOfType<engine::Button>(/*includeInactive=*/true)) {
+    if (!button->GetGameObject()->GetComponent<game::ButtonSound>()) silent.push_back(button->GetGameObject()->GetName());
+  }
+  EXPECT_TRUE(silent.empty()) << "buttons without a click: " << ::testing::PrintToString(silent);
+
+  game::AudioMrg* manager = game::AudioMrg::instance.Get();
+  ASSERT_NE(manager, nullptr) << "the main scene brought no audio manager";
+  std::size_t tapped = FramesHeard();
+  ASSERT_TRUE(engine::UIClick::Tap(content::kSettingsButtonName, world()));
+  const std::set<const engine::AudioSource*> first = ClickSourcesSince(tapped);
+  ASSERT_EQ(first.size(), 1u) << "one click per tap";
+  const engine::AudioSource* source = *first.begin();
+  ASSERT_NE(source, nullptr) << "the click came from a pooled source, not a lone clip";
+  EXPECT_EQ(source->GetTransform()->GetParent(), manager->GetTransform());
+  EXPECT_EQ(source->GetOutputGroup(), "Sound");
+  EXPECT_GT(LoudestClickSince(tapped), 0.3f) << "clearly heard";
+  EXPECT_LT(LoudestClickSince(tapped), 0.95f) << "under full scale, with the sounds' fader at +20 dB";
+
+  world().StepSeconds(0.2);
+  tapped = FramesHeard();
+  CloseSettings();
+  EXPECT_EQ(ClickSourcesSince(tapped), first) << "the finished source played the next click";
+}
+
+TEST_F(SoundSettings, TheAudioManagersOwnStoredSwitchesSilenceItsClicksOrItsTune) {
+  struct Stored {
+    const char* key;
+    bool clicksHeard;
+    bool tuneHeard;
+  };
+  const Stored cases[] = {
+      {game::AudioMrg::isSoundActive_, false, true},
+      {game::AudioMrg::isMusicActive_, true, false},
+  };
+  for (const Stored& stored : cases) {
+    SCOPED_TRACE(stored.key);
+    Restart(/*freshInstall=*/true);
+    engine::PlayerPrefs::SetInt(stored.key, 0);
+    Restart();
+    UntilStartScreen();
+    ASSERT_TRUE(engine::UIClick::Tap(content::kSettingsButtonName, world()));
+    world().StepSeconds(0.5);
+    EXPECT_EQ(!ClickSourcesSince(0).empty(), stored.clicksHeard);
+    EXPECT_EQ(MusicHeardSince(0) > 0.0f, stored.tuneHeard);
+    EXPECT_FALSE(engine::SoundManager::IsMasterMuted()) << "the player's own sound setting is untouched";
+  }
 }
 
 }  // namespace
