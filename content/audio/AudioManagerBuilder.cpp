@@ -8,6 +8,7 @@ namespace content {
 
 namespace {
 
+constexpr const char* kAudioManagerName = "AudioMrg";
 constexpr const char* kMusicGroup = "Music";
 constexpr const char* kSoundGroup = "Sound";
 // The manager's faders stand at +20 dB (sounds) and +15 dB (music) while its switches are on.

@@ -10,8 +10,6 @@ class AudioMrg;
 
 namespace content {
 
-inline constexpr const char* kAudioManagerName = "AudioMrg";
-
 game::AudioMrg* BuildAudioManager(engine::Transform* persistentParent);
 
 }  // namespace content
