@@ -1,5 +1,6 @@
 #include "content/GameScenes.h"
 
+#include "content/audio/AudioManagerBuilder.h"
 #include "content/days/DayScene.h"
 #include "content/foods/PlacementRig.h"
 #include "content/levels/LevelHooks.h"
@@ -37,6 +38,7 @@ void BuildMainScene(engine::Scene&) {
   world.CreateGameObject("GemManager")->AddComponent<game::GemManager>();
   engine::GameObject* persistent = world.CreateGameObject("PersistantObject");
   persistent->AddComponent<game::PersistantObject>();
+  BuildAudioManager(persistent->GetTransform());
   RegisterHongbaoResources();
   BuildAdSystems();
   BuildExitDialog(persistent->GetTransform());

@@ -1,13 +1,11 @@
 #pragma once
-// The kitchen tune that plays, looping, through a day scene: its player sits under the holder of
-// the channel panels, which is where the music setting finds it.
+// A day scene's channel holder takes the game's music player, the tune AudioMrg plays on from day
+// to day, so the music setting the holder applies mutes what the player hears.
 namespace game {
 class VoskGameManager;
 }
 
 namespace content {
-
-inline constexpr const char* kDayMusicName = "bgm";
 
 void BuildDayMusic(game::VoskGameManager& holder);
 

@@ -3,7 +3,7 @@
 // the channel panels with their holder, and the LevelManager with one box and one food setting
 // per mini level. The box model and the food setting come from hooks, so the box and food
 // content can supply the real ones; without a hook a plain box and an empty setting stand in.
-// The kitchen tune plays through every day scene (DayMusic.h).
+// The channel holder takes the game's music player (DayMusic.h).
 #include "content/days/DayDescription.h"
 #include "engine/core/Engine.h"
 

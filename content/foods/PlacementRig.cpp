@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/ButtonSound.h"
 #include "game/placement/FoodPlacer.h"
 #include "game/placement/FoodPlacerRaycast.h"
 #include "game/placement/PlacementProjections.h"
@@ -58,6 +59,7 @@ engine::GameObject* AddButton(engine::Transform* canvas, const std::string& name
   image->SetColor(engine::Color::Hex(0xFFFFFF, 0.92f));
   image->SetCornerRadius(40.0f);
   rect->GetGameObject()->AddComponent<engine::Button>();
+  rect->GetGameObject()->AddComponent<game::ButtonSound>();
   engine::RectTransform* label = UiChild(rect->GetTransform(), "Label", {0.5f, 0.5f}, {0, 0}, {150, 150});
   AddText(label->GetGameObject(), caption, 44, engine::Color::Hex(0xE8590C));
   rect->GetGameObject()->SetActive(false);  // shown after the first food of a level

@@ -6,7 +6,6 @@
 #include "engine/facilities/DailyRewardTimer.h"
 #include "engine/facilities/Feedback.h"
 #include "engine/facilities/ScalePunchPart.h"
-#include "engine/facilities/SoundPart.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -120,9 +119,9 @@ game::DailyRewardCard* BuildCard(engine::Transform* parent, int index, const Dai
   return look;
 }
 
-engine::Feedback* ButtonFeedback(engine::Button* button, const char* clip) {
+// The tap's click comes from the button itself.
+engine::Feedback* ButtonFeedback(engine::Button* button) {
   auto* feedback = button->GetGameObject()->AddComponent<engine::Feedback>();
-  feedback->AddPart<engine::SoundPart>(clip, 0.8f, 0.95f, 1.05f);
   feedback->AddPart<engine::ScalePunchPart>(button->GetTransform(), engine::Vector3(0.12f), 0.25f);
   return feedback;
 }
@@ -195,12 +194,12 @@ game::DailyRewardSystem* BuildDailyRewardSystem(const DailyRewardList& list, eng
   system->nextDay_Rv_Button->GetGameObject()->SetActive(false);
   noVideo->GetGameObject()->SetActive(false);
   system->nextDay_NoRv_Button = noVideo;
-  system->adNotReady_FB = ButtonFeedback(noVideo, "click");
+  system->adNotReady_FB = ButtonFeedback(noVideo);
 
   engine::Button* back =
       popup::MakeButton("DailyRewardBackButton", panel, "×", {440.0f, 720.0f}, {120.0f, 120.0f}, palette::Rose);
   back->onClick.Add(system, &game::DailyRewardSystem::BackButton_Clicked);
-  system->backButtonClick_FB = ButtonFeedback(back, "click");
+  system->backButtonClick_FB = ButtonFeedback(back);
 
   // Where the claimed coins fly: the corner of the coin counter.
   // Where the claimed coins fly: over the coin counter's icon in the top-left corner.

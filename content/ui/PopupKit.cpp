@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/ButtonSound.h"
 
 namespace content::popup {
 
@@ -65,6 +66,7 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, c
   face->SetCornerRadius(size.y * 0.5f);
   auto* button = object->AddComponent<engine::Button>();
   button->SetTargetGraphic(face);
+  object->AddComponent<game::ButtonSound>();
   Label(name + "_Caption", object->GetTransform(), caption, {0.0f, 0.0f}, size, static_cast<int>(size.y * 0.38f),
         engine::Color::White(), true)
       ->SetShadow(engine::Color(0.45f, 0.25f, 0.3f, 0.45f), {0.0f, -3.0f});

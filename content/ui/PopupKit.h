@@ -41,7 +41,7 @@ engine::Image* Cover(const std::string& name, engine::Transform* parent, engine:
 engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text,
                     engine::Vector2 position, engine::Vector2 size, int fontSize, engine::Color color,
                     bool bold = false);
-// A rounded button with a caption; its object carries the name given.
+// A rounded button with a caption that clicks when tapped; its object carries the name given.
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, const std::string& caption,
                            engine::Vector2 position, engine::Vector2 size, engine::Color color);
 

@@ -6,11 +6,11 @@
 #include "engine/facilities/Feedback.h"
 #include "engine/facilities/HapticPart.h"
 #include "engine/facilities/ScalePunchPart.h"
-#include "engine/facilities/SoundPart.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/ButtonSound.h"
 #include "game/monetization/OnHomeEvent.h"
 #include "game/monetization/StartScreen.h"
 #include "game/ui/StartScreenUI.h"
@@ -27,7 +27,7 @@ namespace palette = popup::palette;
 constexpr float kLipHeight = 14.0f;
 
 // A button standing on a darker lip, so it reads as something to press; the lip is the button's
-// own object, so hiding the button hides both.
+// own object, so hiding the button hides both. It clicks when tapped.
 engine::Button* RaisedButton(const std::string& name, engine::Transform* parent, const std::string& caption,
                              Vector2 anchor, Vector2 offset, Vector2 size, Color color, Color lip) {
   engine::GameObject* object = engine::CreateUiObject(name, parent);
@@ -46,6 +46,7 @@ engine::Button* RaisedButton(const std::string& name, engine::Transform* parent,
       ->SetShadow(Color(0.45f, 0.25f, 0.3f, 0.45f), {0.0f, -3.0f});
   auto* button = object->AddComponent<engine::Button>();
   button->SetTargetGraphic(face);
+  object->AddComponent<game::ButtonSound>();
   return button;
 }
 
@@ -77,7 +78,6 @@ Entry EntryButton(const std::string& name, engine::Transform* parent, const std:
 engine::Feedback* PlayFeedback(engine::Button* play) {
   auto* feedback = engine::World::Current().CreateGameObject("PlayButtonClicked_FB", play->GetTransform())
                        ->AddComponent<engine::Feedback>();
-  feedback->AddPart<engine::SoundPart>("click", 0.9f);
   feedback->AddPart<engine::HapticPart>(0.3f, 0.04f);
   feedback->AddPart<engine::ScalePunchPart>(play->GetTransform(), engine::Vector3(0.12f), 0.25f);
   return feedback;

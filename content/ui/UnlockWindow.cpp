@@ -271,9 +271,10 @@ engine::Animator* RevealAnimator(Transform* group, std::initializer_list<const c
   return animator;
 }
 
+// A punch, with a sound of its own unless `clip` is null: a tap on a button already clicks.
 engine::Feedback* ClickFeedback(GameObject* object, Transform* punched, const char* clip) {
   auto* feedback = object->AddComponent<engine::Feedback>();
-  feedback->AddPart<engine::SoundPart>(clip, 0.9f, 0.95f, 1.05f);
+  if (clip) feedback->AddPart<engine::SoundPart>(clip, 0.9f, 0.95f, 1.05f);
   feedback->AddPart<engine::ScalePunchPart>(punched, Vector3(0.12f), 0.3f);
   return feedback;
 }
@@ -312,7 +313,7 @@ void BuildButtons(const Layout& at, const UnlockRecord& record, bool regularShow
   engine::Button* notReady = popup::MakeButton("UnlockVideoNotReadyButton", offer, "视频准备中",
                                                {0.0f, kMainButtonY}, {600.0f, 136.0f}, palette::Grey);
   notReady->onClick.Add(&window, &game::Unlockable::Has_NORV_Button_Clicked);
-  window.adNotReady_FB = ClickFeedback(notReady->GetGameObject(), notReady->GetTransform(), "click");
+  window.adNotReady_FB = ClickFeedback(notReady->GetGameObject(), notReady->GetTransform(), nullptr);
   engine::Button* skip =
       popup::MakeButton("UnlockSkipButton", offer, "跳过", {0.0f, kSkipButtonY}, {260.0f, 92.0f}, kSkipColor);
   skip->onClick.Add(&window, &game::Unlockable::Skip_Button);

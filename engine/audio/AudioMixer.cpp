@@ -15,12 +15,13 @@ struct Group {
   std::string_view parameter;
   int parent;  // index into the groups, -1 for the master
   float decibels;
+  float trimDecibels;
 };
 
 constexpr std::array<Group, 3> kDefaultGroups{{
-    {"Master", "MasterVolume", -1, 0.0f},
-    {"Music", "MusicVolume", 0, 0.0f},
-    {"Sound", "SoundVolume", 0, 0.0f},
+    {"Master", "MasterVolume", -1, 0.0f, 0.0f},
+    {"Music", "MusicVolume", 0, 0.0f, 0.0f},
+    {"Sound", "SoundVolume", 0, 0.0f, 0.0f},
 }};
 
 std::array<Group, 3> g_groups = kDefaultGroups;
@@ -40,6 +41,10 @@ int FindByName(std::string_view name) {
   return -1;
 }
 
+float ClampDecibels(float decibels) {
+  return std::isnan(decibels) ? 0.0f : std::clamp(decibels, AudioMixer::kSilentDecibels, AudioMixer::kMaxDecibels);
+}
+
 }  // namespace
 
 bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
@@ -48,7 +53,17 @@ bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
     Log::Warning("the audio mixer exposes no parameter '{}'", parameter);
     return false;
   }
-  group->decibels = std::isnan(decibels) ? 0.0f : std::clamp(decibels, kSilentDecibels, kMaxDecibels);
+  group->decibels = ClampDecibels(decibels);
+  return true;
+}
+
+bool AudioMixer::SetGroupTrim(std::string_view group, float decibels) {
+  const int index = FindByName(group);
+  if (index < 0) {
+    Log::Warning("the audio mixer has no group '{}' to trim", group);
+    return false;
+  }
+  g_groups[index].trimDecibels = ClampDecibels(decibels);
   return true;
 }
 
@@ -65,7 +80,9 @@ float AudioMixer::GroupGain(std::string_view group) {
   int index = FindByName(group);
   if (index < 0) index = 0;
   float gain = 1.0f;
-  for (; index >= 0; index = g_groups[index].parent) gain *= DecibelsToGain(g_groups[index].decibels);
+  for (; index >= 0; index = g_groups[index].parent) {
+    gain *= DecibelsToGain(g_groups[index].decibels) * DecibelsToGain(g_groups[index].trimDecibels);
+  }
   return gain;
 }
 

@@ -165,6 +165,26 @@ TEST_F(AudioSourcePlayback, MixerParametersAreClampedAndUnknownOnesRefused) {
   EXPECT_FLOAT_EQ(value, 7.0f);
 }
 
+TEST_F(AudioSourcePlayback, ATrimMovesAGroupsNominalLevelWithoutTouchingItsFaderOrOtherGroups) {
+  ASSERT_TRUE(AudioMixer::SetGroupTrim("Sound", -20.0f));
+  AudioSource* effect = MakeSource(ClipOfLength(1.0f), "Sound");
+  AudioSource* tune = MakeSource(ClipOfLength(1.0f), "Music");
+  AudioSource* plain = MakeSource(ClipOfLength(1.0f));
+  AudioMixer::SetFloat("SoundVolume", 20.0f);
+  EXPECT_NEAR(effect->EffectiveGain(), 1.0f, 1e-4f) << "+20 dB on a -20 dB trim is full level";
+  EXPECT_NEAR(tune->EffectiveGain(), 1.0f, 1e-4f);
+  EXPECT_NEAR(plain->EffectiveGain(), 1.0f, 1e-4f);
+  float fader = 0.0f;
+  ASSERT_TRUE(AudioMixer::GetFloat("SoundVolume", fader));
+  EXPECT_FLOAT_EQ(fader, 20.0f) << "the fader reads what was set";
+  AudioMixer::SetFloat("SoundVolume", -80.0f);
+  EXPECT_EQ(effect->EffectiveGain(), 0.0f) << "-80 dB still silences";
+
+  LogCapture log;
+  EXPECT_FALSE(AudioMixer::SetGroupTrim("Voices", -6.0f));
+  EXPECT_TRUE(log.Contains("Voices"));
+}
+
 TEST_F(AudioSourcePlayback, MuteSilencesWhileTimeRunsOn) {
   AudioSource* source = MakeSource(ClipOfLength(1.0f));
   source->SetMute(true);
