@@ -208,7 +208,7 @@ ChannelSettings ChannelSettings::Parse(std::string_view text, std::string_view s
 ChannelSettings ChannelSettings::Load(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::exists(file, error)) {
-    engine::Log::Info("channel settings {}: absent; using the defaults", file.string());
+    engine::Log::Debug("channel settings {}: absent; using the defaults", file.string());
     return {};
   }
   std::ifstream in(file, std::ios::binary);

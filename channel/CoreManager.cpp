@@ -30,7 +30,7 @@ void CoreManager::OpenUserAgreementByWeb() { DesktopChannel::Get().OpenNamedPage
 void CoreManager::OpenFeedback() { DesktopChannel::Get().OpenNamedPage("feedback"); }
 
 void CoreManager::OpenActivityWeb(const std::string& url, const std::string& title) {
-  engine::Log::Info("desktop channel: opening the page \"{}\"", title);
+  engine::Log::Debug("desktop channel: opening the page \"{}\"", title);
   DesktopChannel::Get().OpenPage(url);
 }
 

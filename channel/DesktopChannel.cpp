@@ -61,7 +61,7 @@ void DesktopChannel::BeginFrame() {
 void DesktopChannel::FinishShowingAd(ADResult result, bool playAgain) {
   ShowingAd ad = std::move(*showing_);
   showing_.reset();
-  engine::Log::Info("desktop channel: {} ad {} answered {}{}", ToString(ad.kind), ad.placement,
+  engine::Log::Debug("desktop channel: {} ad {} answered {}{}", ToString(ad.kind), ad.placement,
                     ToString(result), playAgain ? " with the second video" : "");
   if (ad.callback) ad.callback(result, ADInfo(playAgain));
 }
@@ -71,7 +71,7 @@ void DesktopChannel::FinishShowingAd(ADResult result, bool playAgain) {
 void DesktopChannel::OpenAd(const std::string& adName, AdCallback callback, AdStartCallback onStart) {
   const AdKind kind = settings_.KindOf(adName);
   if (!IsAdReady(adName)) {
-    engine::Log::Info("desktop channel: no {} ad ready for {}", ToString(kind), adName);
+    engine::Log::Debug("desktop channel: no {} ad ready for {}", ToString(kind), adName);
     Answer(std::move(callback), ADResult::NotReady, false);
     return;
   }
@@ -82,12 +82,12 @@ void DesktopChannel::OpenAd(const std::string& adName, AdCallback callback, AdSt
     return;
   }
   if (showing_) {
-    engine::Log::Info("desktop channel: {} asked for while {} is showing", adName, showing_->placement);
+    engine::Log::Debug("desktop channel: {} asked for while {} is showing", adName, showing_->placement);
     Answer(std::move(callback), ADResult::NotReady, false);
     return;
   }
   const float seconds = settings_.Ad(adName).seconds;
-  engine::Log::Info("desktop channel: showing {} ad {} for {} s", ToString(kind), adName, seconds);
+  engine::Log::Debug("desktop channel: showing {} ad {} for {} s", ToString(kind), adName, seconds);
   showing_ = ShowingAd{adName, kind, Now() + seconds, false, false, std::move(callback)};
   if (onStart) Post(std::move(onStart));
 }
@@ -135,7 +135,7 @@ void DesktopChannel::OpenNativeAd(const engine::Rect& rect, const std::string& a
   } else if (whenReady) {
     waitingNatives_[adName] = rect;
   } else {
-    engine::Log::Info("desktop channel: no native ad ready for {}", adName);
+    engine::Log::Debug("desktop channel: no native ad ready for {}", adName);
   }
 }
 
@@ -175,7 +175,7 @@ void DesktopChannel::CloseMessageAd(const std::string& adName) {
 // --- configuration and identity -------------------------------------------------------------
 
 void DesktopChannel::InitGameConfig(int version) {
-  engine::Log::Info("desktop channel: configuration version {} asked for", version);
+  engine::Log::Debug("desktop channel: configuration version {} asked for", version);
   Post([this] {
     configArrived_ = settings_.configAvailable;
     // Copied: the callback may install another one.
@@ -215,7 +215,7 @@ bool DesktopChannel::OpenPage(const std::string& url) {
 void DesktopChannel::OpenNamedPage(const std::string& pageKey) {
   const std::string url = Lookup(settings_.pages, pageKey);
   if (url.empty()) {
-    engine::Log::Info("desktop channel: no \"{}\" page in the channel settings", pageKey);
+    engine::Log::Debug("desktop channel: no \"{}\" page in the channel settings", pageKey);
     return;
   }
   OpenPage(url);

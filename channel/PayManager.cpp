@@ -9,7 +9,7 @@ bool PayManager::IsSupportExit() { return DesktopChannel::Get().Settings().suppo
 
 // The desktop's "exit dialog" is the window closing.
 void PayManager::OpenExitGame() {
-  engine::Log::Info("desktop channel: exit dialog confirmed");
+  engine::Log::Debug("desktop channel: exit dialog confirmed");
   engine::World::Current().RequestQuit();
 }
 

@@ -225,7 +225,7 @@ void LevelManager::DecideOptionalLevel(bool unlocked) {
 
 void LevelManager::AdvancePosition() {
   const NextLevel next = NextAfterCurrent();
-  if (next.skippedOptional) engine::Log::Info("Optional Lvl Skipped");
+  if (next.skippedOptional) engine::Log::Debug("Optional Lvl Skipped");
   CurrentMiniLvlNum = next.position;
   narrativeProgressBarNum = next.progressBarSlot;
   SimpleSaveSystem::Instance()->ReleaseGlobalLvlNum();

@@ -9,10 +9,10 @@ void ResolutionHandler::Start() {
 }
 
 bool ResolutionHandler::Apply(float aspect) {
-  engine::Log::Info("Aspect {}", aspect);
+  engine::Log::Debug("Aspect {}", aspect);
   for (const ResolutionCamData& band : resData) {
     if (aspect < band.aspectRange.x || aspect > band.aspectRange.y) continue;
-    engine::Log::Info("------Movement---------2222--");
+    engine::Log::Debug("------Movement---------2222--");
     if (SpotLight) {
       engine::Transform* light = SpotLight->GetTransform();
       engine::Vector3 position = light->GetLocalPosition();

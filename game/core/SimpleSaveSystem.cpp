@@ -100,12 +100,12 @@ void SimpleSaveSystem::ResetAllMemberSavables() {
 
 void SimpleSaveSystem::QuickSaveMiniLvlNum() {
   PlayerPrefs::SetInt(s_MiniLvlNum_Key, MiniLvlNum);
-  engine::Log::Info("Quick Save MiniLvl");
+  engine::Log::Debug("Quick Save MiniLvl");
 }
 
 void SimpleSaveSystem::DeleteAllSavedData() {
   PlayerPrefs::DeleteAll();
-  engine::Log::Info("Deleted Saved Data");
+  engine::Log::Debug("Deleted Saved Data");
 }
 
 int SimpleSaveSystem::GetCoins() const {

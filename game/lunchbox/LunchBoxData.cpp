@@ -14,7 +14,7 @@ engine::Routine LunchBoxData::AnnounceType() {
 void LunchBoxData::SaveUnlockedLunchBox() {
   SimpleSaveSystem* save = SimpleSaveSystem::Instance();
   save->Save_LunchBoxUnlocked(UnlockedKey());
-  engine::Log::Info("{} unlocked: {}", UnlockedKey(), save->Get_IsLunchBoxUnlocked(UnlockedKey()));
+  engine::Log::Debug("{} unlocked: {}", UnlockedKey(), save->Get_IsLunchBoxUnlocked(UnlockedKey()));
 }
 
 }  // namespace game

@@ -89,11 +89,11 @@ engine::Routine ZorvAdsManager::RefreshADIconSwitch() {
         showADIcon = value == "1";
         break;
       }
-      Log::Info("视频图标 获取失败{}", CurRequsetTimes);
+      Log::Debug("视频图标 获取失败{}", CurRequsetTimes);
       co_await engine::RealSeconds(3.0f);
     }
   }
-  Log::Info("视频图标开关:{}", showADIcon);
+  Log::Debug("视频图标开关:{}", showADIcon);
   OnGetADIconSwitch.Invoke();
 }
 
@@ -102,7 +102,7 @@ engine::Routine ZorvAdsManager::RefreshADIconSwitch() {
 bool ZorvAdsManager::isRewardedAvailable(const std::string& place) {
   bool ready = true;
   if (!AdsSkipped()) ready = DevOptions::IsDevBuild() ? isInternetReady : ADManager::IsAdReady(place);
-  Log::Info("广告是否准备好：{},{}", place, ready);
+  Log::Debug("广告是否准备好：{},{}", place, ready);
   return ready;
 }
 
@@ -118,14 +118,14 @@ void ZorvAdsManager::showRewarded(const std::string& place, std::function<void(b
     return;
   }
   if (!isRewardedAvailable(place)) {
-    Log::Info("准备打开视频 视频没有准备好{}", place);
+    Log::Debug("准备打开视频 视频没有准备好{}", place);
     if (onCloseCallback) onCloseCallback(false, false);
     return;
   }
-  Log::Info("准备打开视频{}", place);
+  Log::Debug("准备打开视频{}", place);
   ADManager::OpenAd(place, [onCloseCallback](ADResult result, const channel::ADInfo& info) {
     const bool playAgain = info.GetIsPlayAgain();
-    Log::Info("打开视频{},二次广告：{}", result == ADResult::Success ? "成功" : "失败", playAgain);
+    Log::Debug("打开视频{},二次广告：{}", result == ADResult::Success ? "成功" : "失败", playAgain);
     if (onCloseCallback) onCloseCallback(result == ADResult::Success, playAgain);
     if (playAgain || DevOptions::IsDevBuild()) {
       ZorvAdsManager* self = Instance();
@@ -145,9 +145,9 @@ bool ZorvAdsManager::showInterstitial(const std::string& place, std::function<vo
   bool outcome = true;
   if (!AdsSkipped()) {
     if (ADManager::IsAdBeOpenInLevel(place, GlobalLevel())) {
-      Log::Info("准备打开插屏{}", place);
+      Log::Debug("准备打开插屏{}", place);
       ADManager::OpenAd(place, [place, onCloseCallback](ADResult result, const channel::ADInfo&) {
-        Log::Info("打开插屏{},result:{}", place, channel::ToString(result));
+        Log::Debug("打开插屏{},result:{}", place, channel::ToString(result));
         // A player who has just sat through one interstitial is not shown the next at once.
         if (result == ADResult::Success && InstanceIfAny()) SetInterstitialTime();
         if (onCloseCallback) onCloseCallback(result == ADResult::Success);
@@ -209,7 +209,7 @@ void ZorvAdsManager::hideMsgPushItem(ZorvMsgItem* item) {
 void ZorvAdsManager::GetGameParamInfo() {
   channel::CoreManager::getGameConfigCallFun = [](bool result) {
     gameParamsGot = result;
-    Log::Info("GetGameParamInfo,result: {},jg:{}", result, channel::CoreManager::GetConfigValue("jg"));
+    Log::Debug("GetGameParamInfo,result: {},jg:{}", result, channel::CoreManager::GetConfigValue("jg"));
   };
   channel::CoreManager::InitGameConfig(1);
 }
@@ -248,37 +248,37 @@ void ZorvAdsManager::InitData(GameTimeController::DateTime now) {
 // --- statistics --------------------------------------------------------------------------------
 
 void ZorvAdsManager::OnLoading() {
-  Log::Info("--OnLoading ");
+  Log::Debug("--OnLoading ");
   TjManager::TJCustomEvent("app_loading_show");
 }
 
 void ZorvAdsManager::OnHome() {
-  Log::Info("--OnHome ");
+  Log::Debug("--OnHome ");
   TjManager::TJCustomEvent("app_home_show");
 }
 
 void ZorvAdsManager::OnLevelStart(int level) {
-  Log::Info("--OnLevelStart level:{}", level);
+  Log::Debug("--OnLevelStart level:{}", level);
   TjManager::StartLevel(std::to_string(level));
 }
 
 void ZorvAdsManager::OnLevelWin(int level) {
-  Log::Info("--OnLevelWin level:{}", level);
+  Log::Debug("--OnLevelWin level:{}", level);
   TjManager::FinishLevel(std::to_string(level), "0");
 }
 
 void ZorvAdsManager::OnSelf_inGame(int level, int complete) {
-  Log::Info("--self_inGame level:{}, complete:{}", level, complete);
+  Log::Debug("--self_inGame level:{}, complete:{}", level, complete);
   TjManager::TJCustomEvent("self_inGame", {{"level", std::to_string(level)}, {"complete", std::to_string(complete)}});
 }
 
 void ZorvAdsManager::OnSelf_sign(int day, int way) {
-  Log::Info("--self_daily day:{}, way:{}", day, way);
+  Log::Debug("--self_daily day:{}, way:{}", day, way);
   TjManager::TJCustomEvent("self_daily", {{"days", std::to_string(day)}, {"claim_way", std::to_string(way)}});
 }
 
 void ZorvAdsManager::OnSelf_fixture(const std::string& key, int level) {
-  Log::Info("--self_fixture {},level:{}", key, level);
+  Log::Debug("--self_fixture {},level:{}", key, level);
   TjManager::TJCustomEvent("self_fixture", {{key, std::to_string(level)}});
 }
 

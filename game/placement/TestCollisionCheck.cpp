@@ -15,13 +15,13 @@ void TestCollisionCheck::SetRendererOn(engine::Collider& other, bool on) {
 void TestCollisionCheck::OnTriggerEnter(engine::Collider& other) {
   if (other.GetGameObject()->GetLayer() != TagsAndLayers::Layer(TagsAndLayers::PlacementPoint)) return;
   SetRendererOn(other, false);
-  engine::Log::Info("Touching");
+  engine::Log::Debug("Touching");
 }
 
 void TestCollisionCheck::OnTriggerExit(engine::Collider& other) {
   if (other.GetGameObject()->GetLayer() != TagsAndLayers::Layer(TagsAndLayers::PlacementPoint)) return;
   SetRendererOn(other, true);
-  engine::Log::Info("Not Touching");
+  engine::Log::Debug("Not Touching");
 }
 
 }  // namespace game

@@ -99,7 +99,7 @@ engine::Routine DailyRewardSystem::AvailabilityCheck() {
 void DailyRewardSystem::OnAvailabilityAnswer(const engine::DailyRewardAnswer& answer) {
   ++answersReceived_;
   const std::string name = dailyReward ? dailyReward->GetGameObject()->GetName() : GetGameObject()->GetName();
-  engine::Log::Info("Reward {}{}", name, StatusText(answer.status));
+  engine::Log::Debug("Reward {}{}", name, StatusText(answer.status));
   rewardAvailable = answer.status == DailyRewardStatus::Complete;
   if (rewardAvailable && !allRewardsCompleted && GlobalLevel() >= kOpensByItselfFromLevel) {
     Enable_DailyRewardsPopUp();
@@ -206,10 +206,10 @@ void DailyRewardSystem::Claim_Button_Clicked() {
   if (claim_Buttom_BID) claim_Buttom_BID->IsNotInterctable();
   dailyReward->Claim([this](DailyRewardStatus status) {
     if (status != DailyRewardStatus::Complete) {
-      engine::Log::Info("No Reward");
+      engine::Log::Debug("No Reward");
       return;
     }
-    engine::Log::Info("Rewarded");
+    engine::Log::Debug("Rewarded");
     RewardSequence();
     ZorvAdsManager::OnSelf_sign(RewardDay(), 1);
   });

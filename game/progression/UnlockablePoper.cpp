@@ -89,7 +89,7 @@ engine::Routine UnlockablePoper::ShowPopUps() {
   co_await engine::Seconds(0.1f);
   s_AllPopupsClosed_event.Invoke();
   s_NoPopupsToShow.Invoke(true);
-  engine::Log::Info("Test");
+  engine::Log::Debug("Test");
   co_await engine::NextFrame();
 }
 
