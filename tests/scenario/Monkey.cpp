@@ -22,6 +22,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace testing_support {
 namespace {
@@ -62,6 +63,14 @@ bool Tappable(const engine::Button* button) {
   const auto under = engine::EventSystem::Current().RaycastAll(CentreOf(object));
   return !under.empty() &&
          (under.front() == object || under.front()->GetTransform()->IsChildOf(object->GetTransform()));
+}
+
+bool LeadsAside(const engine::GameObject& object) {
+  std::string name = object.GetName();
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const char* word : {"pause", "setting", "exit", "privacy", "agreement", "sound", "music", "vibration"})
+    if (name.find(word) != std::string::npos) return true;
+  return false;
 }
 
 std::vector<const engine::Button*> TappableButtons(engine::World& world) {
@@ -108,10 +117,18 @@ void Monkey::Act() {
   Idle();
 }
 
+// Buttons that step aside from the day (pause, settings, pages, the exit dialog) are tapped a
+// quarter as often as the ones that lead on, or the monkey would spend its frames in menus.
 void Monkey::TapButton() {
   const std::vector<const engine::Button*> buttons = TappableButtons(world_);
   if (buttons.empty()) return Idle();
-  const engine::Button* button = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(random_)];
+  // The last weight is waiting instead, so a lone pause button does not pause every box.
+  std::vector<int> weights;
+  for (const engine::Button* button : buttons) weights.push_back(LeadsAside(*button->GetGameObject()) ? 1 : 4);
+  weights.push_back(4);
+  const size_t chosen = std::discrete_distribution<size_t>(weights.begin(), weights.end())(random_);
+  if (chosen == buttons.size()) return Idle();
+  const engine::Button* button = buttons[chosen];
   ++report_.buttonTaps;
   ++report_.buttonsTapped[button->GetGameObject()->GetName()];
   Tap(CentreOf(button->GetGameObject()));

@@ -11,7 +11,7 @@ namespace {
 using testing_support::Monkey;
 using testing_support::MonkeyReport;
 
-constexpr std::int64_t kFramesPerSeed = 6000;
+constexpr std::int64_t kFramesPerSeed = 15000;
 
 void PrintFigures(std::uint32_t seed, const MonkeyReport& report) {
   std::printf("monkey seed %u: %lld frames, %d button taps (%zu buttons), %d random taps, %d drags, %d back keys, "
