@@ -2,6 +2,7 @@
 
 #include "channel/DesktopChannel.h"
 #include "content/days/DayDescription.h"
+#include "content/ui/ChannelPanels.h"
 #include "content/ui/ExitDialog.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
@@ -48,10 +49,13 @@ engine::Vector2 CentreOf(const engine::GameObject* object) {
   return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
 }
 
-// Quitting ends the run, so the one control that quits is left to the player.
+// Quitting ends the run, so the controls that quit (the back key's exit dialog and the settings'
+// quit panel) are left to the player.
 bool IsQuitControl(const engine::GameObject* object) {
-  for (const engine::Transform* t = object ? object->GetTransform() : nullptr; t; t = t->GetParent())
-    if (t->GetGameObject()->GetName() == content::kExitDialogExitButtonName) return true;
+  for (const engine::Transform* t = object ? object->GetTransform() : nullptr; t; t = t->GetParent()) {
+    const std::string& name = t->GetGameObject()->GetName();
+    if (name == content::kExitDialogExitButtonName || name == content::kExitPanelSureButtonName) return true;
+  }
   return false;
 }
 
