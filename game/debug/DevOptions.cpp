@@ -11,7 +11,12 @@ namespace game {
 
 bool DevOptions::JumpTo(const DayPlan& plan, int sceneIndex, int miniLevel) {
   const int levels = plan.LevelCount(sceneIndex);
-  if (levels == 0 || miniLevel < 1 || miniLevel > levels) {
+  if (levels == 0) {
+    engine::Log::Warning("no day scene {} (the days are scenes 1 to {}); the save is left as it was", sceneIndex,
+                         plan.SceneCount());
+    return false;
+  }
+  if (miniLevel < 1 || miniLevel > levels) {
     engine::Log::Warning("no mini level {} in day scene {} (it has levels 1 to {}); the save is left as it was",
                          miniLevel, sceneIndex, levels);
     return false;
