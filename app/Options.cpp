@@ -68,6 +68,7 @@ std::string Contradiction(const Options& options, bool windowGiven) {
         {options.fullscreen, "--fullscreen needs the window, and a headless run has none"},
         {options.openGlEs, "--gles needs the window, and a headless run has none"},
         {options.frameStats, "--frame-stats times the window's frames, and a headless run has none"},
+        {options.devPanelOpen, "--dev-panel draws the developer panel in the window, and a headless run has none"},
     };
     for (const auto& option : windowOnly)
       if (option.set) return option.what;
@@ -121,7 +122,8 @@ const char* UsageText() {
          "  --frame-stats         print frame times (median, p99) and the time to the first frame\n"
          "  --verbose             also print the game's diagnostic lines (by default the console\n"
          "                        shows warnings, errors and the run's progress)\n"
-         "  --dev                 development build switches\n"
+         "  --dev                 development build switches, and the developer panel (F1)\n"
+         "  --dev-panel           --dev with the developer panel open from the start\n"
          "  --no-ads              developer option: show no ads\n"
          "  --help                this text\n";
 }
@@ -234,6 +236,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       options.verbose = true;
     } else if (arg == "--dev") {
       options.dev = true;
+    } else if (arg == "--dev-panel") {
+      options.dev = options.devPanelOpen = true;
     } else if (arg == "--no-ads") {
       options.noAds = true;
     } else if (arg == "--help" || arg == "-h") {

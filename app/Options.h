@@ -32,7 +32,8 @@ struct Options {
   std::optional<unsigned> seed;
   std::filesystem::path saveDir;  // empty: the user's data directory
   std::filesystem::path contentDir;  // empty: found from the program's location
-  bool dev = false;        // development build switches
+  bool dev = false;        // development build switches and the developer panel
+  bool devPanelOpen = false;  // the developer panel shows from the first frame
   bool noAds = false;      // developer option: no ads
   int windowWidth = 540, windowHeight = 960;
   bool fullscreen = false;

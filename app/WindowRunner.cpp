@@ -1,11 +1,13 @@
 #include "app/WindowRunner.h"
 
 #include "app/AdOverlay.h"
+#include "app/DevPanel.h"
 #include "app/GameIdentity.h"
 #include "app/SaveLocation.h"
 #include "app/ScheduledInput.h"
 #include "channel/DesktopChannel.h"
 #include "content/GameScenes.h"
+#include "content/days/DayPlanLoader.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/PngFile.h"
 #include "engine/core/Engine.h"
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -101,6 +104,12 @@ int RunWindow(const Options& options) {
     AdOverlay overlay(channel);
     backend->SetOverlay([&overlay](engine::OverlayPainter& painter) { overlay.Draw(painter); });
     backend->SetPointerFilter([&overlay](engine::Vector2 at, bool pressed) { return overlay.OnPointer(at, pressed); });
+    std::optional<DevPanel> devPanel;
+    if (options.dev) {
+      devPanel.emplace(content::LoadDayPlan());
+      backend->SetToolPanel([&devPanel] { devPanel->Draw(); });
+      backend->SetToolPanelOpen(options.devPanelOpen);
+    }
     content::BootGame();
 
     const int lastFrame = options.frames;

@@ -99,6 +99,14 @@ class Backend {
   virtual Vector2 WindowToScreen(Vector2 windowPixel) const = 0;
   // Called every frame after the UI is drawn.
   virtual void SetOverlay(OverlayDrawer drawer) = 0;
+  // A developer's panel drawn with Dear ImGui over everything, the overlay included; `draw`
+  // makes ImGui calls only and runs every frame the panel is open. F1 opens and closes it.
+  // While it is under the pointer, or a field of it has the keys, the game gets neither. A
+  // backend that draws nothing ignores it, and with no panel set nothing of ImGui runs.
+  using ToolPanelDrawer = std::function<void()>;
+  virtual void SetToolPanel(ToolPanelDrawer) {}
+  virtual void SetToolPanelOpen(bool) {}
+  virtual bool IsToolPanelOpen() const { return false; }
   void SetPointerFilter(PointerFilter filter) { pointerFilter_ = std::move(filter); }
   // A press or release of the primary pointer at a window pixel, as if the player made it
   // (scheduled clicks); it passes the filter like a real one.
@@ -109,6 +117,12 @@ class Backend {
  protected:
   // Filters, then hands the press or release to the world's input.
   void DeliverPointer(World& world, int button, Vector2 screenPoint, bool pressed);
+  // The primary pointer moved: the world's input follows it, and so does the tool panel.
+  void DeliverPointerMove(World& world, Vector2 screenPoint);
+  // The tool panel sees the primary pointer before everyone else; true keeps a press or a
+  // release from the filter and the game.
+  virtual bool ToolPanelTakesPointer(Vector2, bool) { return false; }
+  virtual void ToolPanelPointerMoved(Vector2) {}
 
  private:
   PointerFilter pointerFilter_;

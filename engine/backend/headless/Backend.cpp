@@ -6,15 +6,19 @@ namespace engine {
 
 void Backend::InjectPointer(World& world, Vector2 windowPixel, bool pressed) {
   const Vector2 at = WindowToScreen(windowPixel);
-  world.GetSystem<InputSystem>().PointerMoved(at);
+  DeliverPointerMove(world, at);
   DeliverPointer(world, 0, at, pressed);
 }
 
-void Backend::InjectPointerMove(World& world, Vector2 windowPixel) {
-  world.GetSystem<InputSystem>().PointerMoved(WindowToScreen(windowPixel));
+void Backend::InjectPointerMove(World& world, Vector2 windowPixel) { DeliverPointerMove(world, WindowToScreen(windowPixel)); }
+
+void Backend::DeliverPointerMove(World& world, Vector2 screenPoint) {
+  ToolPanelPointerMoved(screenPoint);
+  world.GetSystem<InputSystem>().PointerMoved(screenPoint);
 }
 
 void Backend::DeliverPointer(World& world, int button, Vector2 screenPoint, bool pressed) {
+  if (button == 0 && ToolPanelTakesPointer(screenPoint, pressed)) return;
   if (button == 0 && pointerFilter_ && pointerFilter_(screenPoint, pressed)) return;
   InputSystem& input = world.GetSystem<InputSystem>();
   if (pressed) {

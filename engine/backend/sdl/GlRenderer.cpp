@@ -36,6 +36,7 @@ void GlRenderer::RenderFrame(int width, int height) {
   painter_.End();
   stats_.uiDrawCalls = painter_.DrawCallsLastFrame();
   stats_.glyphs = painter_.GlyphsLastFrame();
+  if (topLayer_) topLayer_(target_.Width(), target_.Height());
 
   target_.Resolve();
   cache_.EndFrame();

@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/UiPainter.h"
 #include "engine/ui/UiDrawItem.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ class GlRenderer {
   // Draws the current World into a target of this many pixels.
   void RenderFrame(int width, int height);
   void SetOverlay(Backend::OverlayDrawer drawer) { overlay_ = std::move(drawer); }
+  // Drawn last, over the overlay, into the bound frame target of the given pixel size.
+  using TopLayer = std::function<void(int width, int height)>;
+  void SetTopLayer(TopLayer draw) { topLayer_ = std::move(draw); }
   const FrameTarget& Target() const { return target_; }
   bool HasFrame() const { return hasFrame_; }
   const FrameStats& Stats() const { return stats_; }
@@ -43,6 +47,7 @@ class GlRenderer {
   CanvasPainter canvases_;
   std::vector<UiDrawItem> items_;
   Backend::OverlayDrawer overlay_;
+  TopLayer topLayer_;
   FrameStats stats_;
   bool hasFrame_ = false;
   int samples_ = kSamples;

@@ -101,6 +101,7 @@ SdlBackend::~SdlBackend() {
   // GL objects must go while their context is current.
   if (context_) {
     SDL_GL_MakeCurrent(window_, context_);
+    toolPanel_.reset();
     renderer_.reset();
     SDL_GL_DeleteContext(context_);
   }
@@ -216,6 +217,11 @@ bool SdlBackend::PollEvents(World& world) {
   bool open = true;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (toolPanel_ && event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1) {
+      if (!event.key.repeat) SetToolPanelOpen(!toolPanel_->IsOpen());
+      continue;
+    }
+    if (toolPanel_ && toolPanel_->HandleEvent(event)) continue;
     switch (event.type) {
       case SDL_QUIT:
         open = false;
@@ -225,7 +231,7 @@ bool SdlBackend::PollEvents(World& world) {
         break;
       case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-          input.PointerMoved(WindowToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+          DeliverPointerMove(world, WindowToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -282,6 +288,33 @@ void SdlBackend::SetFullscreen(bool fullscreen) {
   if (!fullscreen) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
   fullscreen_ = fullscreen;
   UpdateScreen();
+}
+
+void SdlBackend::SetToolPanel(ToolPanelDrawer drawer) {
+  if (!toolPanel_) {
+    SDL_GL_MakeCurrent(window_, context_);
+    auto panel = std::make_unique<ImGuiPanel>();
+    std::string error;
+    if (!panel->Init(window_, context_, settings_.openGlEs, error)) {
+      Log::Warning("no developer panel: {}", error);
+      return;
+    }
+    toolPanel_ = std::move(panel);
+    renderer_->SetTopLayer([this](int width, int height) { toolPanel_->Render(width, height); });
+  }
+  toolPanel_->SetDrawer(std::move(drawer));
+}
+
+void SdlBackend::SetToolPanelOpen(bool open) {
+  if (toolPanel_) toolPanel_->SetOpen(open);
+}
+
+bool SdlBackend::ToolPanelTakesPointer(Vector2 screenPoint, bool pressed) {
+  return toolPanel_ && toolPanel_->TakesPointer(screenPoint, pressed);
+}
+
+void SdlBackend::ToolPanelPointerMoved(Vector2 screenPoint) {
+  if (toolPanel_) toolPanel_->PointerMoved(screenPoint);
 }
 
 void SdlBackend::RenderFrame() { renderer_->RenderFrame(viewWidth_, viewHeight_); }

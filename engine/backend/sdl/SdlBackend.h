@@ -4,6 +4,7 @@
 // without any display (Mesa gives the context), which is how screenshots are taken on servers.
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/GlRenderer.h"
+#include "engine/backend/sdl/ImGuiPanel.h"
 
 #include <SDL.h>
 
@@ -34,12 +35,19 @@ class SdlBackend : public Backend {
   FrameStats LastFrameStats() const override { return renderer_->Stats(); }
   Vector2 WindowToScreen(Vector2 windowPixel) const override;
   void SetOverlay(OverlayDrawer drawer) override { renderer_->SetOverlay(std::move(drawer)); }
+  void SetToolPanel(ToolPanelDrawer drawer) override;
+  void SetToolPanelOpen(bool open) override;
+  bool IsToolPanelOpen() const override { return toolPanel_ && toolPanel_->IsOpen(); }
 
   // Draws the current World now (the frame's render step calls this).
   void RenderFrame();
   bool HasAudio() const { return hasAudio_; }
   bool IsFullscreen() const { return fullscreen_; }
   void SetFullscreen(bool fullscreen);
+
+ protected:
+  bool ToolPanelTakesPointer(Vector2 screenPoint, bool pressed) override;
+  void ToolPanelPointerMoved(Vector2 screenPoint) override;
 
  private:
   explicit SdlBackend(const BackendSettings& settings) : settings_(settings) {}
@@ -54,6 +62,7 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<gl::GlRenderer> renderer_ = std::make_unique<gl::GlRenderer>();
+  std::unique_ptr<ImGuiPanel> toolPanel_;  // made by the first SetToolPanel
   bool fullscreen_ = false;
   int windowedWidth_ = 1, windowedHeight_ = 1;  // the size to go back to from fullscreen
   bool forcedShape_ = false;

@@ -82,15 +82,6 @@ bool DrawnCentre(const FrameImage& image, int& x, int& y) {
   return right >= 0;
 }
 
-void PushClick(int x, int y, bool down) {
-  SDL_Event event{};
-  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  event.button.button = SDL_BUTTON_LEFT;
-  event.button.x = x;
-  event.button.y = y;
-  SDL_PushEvent(&event);
-}
-
 TYPED_TEST(DeviceShapeClicks, AClickAtTheButtonsDrawnCentrePressesItInEveryWindowShape) {
   // Small against the bars (a bar's width off and the click misses) and off the middle (a wrong
   // scale misses too).

@@ -4,12 +4,30 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <unordered_set>
 
 using namespace engine;
 
 namespace backend_test {
+
+void PushClick(int x, int y, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.x = x;
+  event.button.y = y;
+  SDL_PushEvent(&event);
+}
+
+void PushKey(int sdlKey, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.keysym.sym = sdlKey;
+  SDL_PushEvent(&event);
+}
 
 Pixel At(const FrameImage& image, int x, int yFromBottom) {
   const int row = image.height - 1 - yFromBottom;

@@ -28,6 +28,11 @@ int DistinctColours(const engine::FrameImage& image, int limit = 100000);
 int DifferingPixels(const engine::FrameImage& a, const engine::FrameImage& b, const engine::Rect& rect,
                     int threshold = 24);
 
+// A left-button press or release, or a key going down or up, in SDL's queue for the next poll;
+// the click at window pixel x, y (origin top-left).
+void PushClick(int x, int y, bool down);
+void PushKey(int sdlKey, bool down);
+
 class RenderTest : public testing_support::WorldTest {
  protected:
   static constexpr int kWidth = 270, kHeight = 480;

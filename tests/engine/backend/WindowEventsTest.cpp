@@ -28,22 +28,6 @@ void PushWindowEvent(Uint8 what) {
   SDL_PushEvent(&event);
 }
 
-void PushKey(SDL_Keycode key, bool down) {
-  SDL_Event event{};
-  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  event.key.keysym.sym = key;
-  SDL_PushEvent(&event);
-}
-
-void PushClick(int x, int y, bool down) {
-  SDL_Event event{};
-  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  event.button.button = SDL_BUTTON_LEFT;
-  event.button.x = x;
-  event.button.y = y;
-  SDL_PushEvent(&event);
-}
-
 class WindowEvents : public RenderTest {};
 
 TEST_F(WindowEvents, FocusLossAndMinimisingPauseTheGameOnceAndRestoringResumesIt) {
