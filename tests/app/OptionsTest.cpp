@@ -72,6 +72,13 @@ TEST(Options, HeadlessRunsAreAPhoneWhoseClicksArePixelsOfThePhonesWindow) {
   EXPECT_EQ(app::LastScheduledFrame(*late), 701) << "a run without --frames lasts to the last release";
 }
 
+TEST(Options, TheOpenDeveloperPanelIsADevelopmentRun) {
+  const auto options = Parse({"--dev-panel"});
+  ASSERT_TRUE(options);
+  EXPECT_TRUE(options->dev);
+  EXPECT_TRUE(options->devPanelOpen);
+}
+
 TEST(Options, ACombinationThatCannotWorkIsRefusedWithWhy) {
   struct Case {
     std::vector<std::string> args;
@@ -103,6 +110,8 @@ TEST(Options, ACombinationThatCannotWorkIsRefusedWithWhy) {
       {{"--screenshot", "a.png", "--frames", "5", "--window", "800x600"}, ""},
       {{"--headless", "--autoplay", "2", "--seed", "3", "--device", "tablet", "--verbose"}, ""},
       {{"--headless", "--save-dir", "some/folder", "--content-dir", "elsewhere"}, ""},
+      {{"--headless", "--dev-panel"}, "--dev-panel draws the developer panel in the window"},
+      {{"--dev-panel", "--frames", "5"}, ""},
   };
   for (const Case& c : cases) {
     const std::string error = Refusal(c.args);
