@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "engine/backend/Backend.h"
+#include "engine/math/Math.h"
 
 #include <algorithm>
 #include <charconv>
@@ -130,8 +131,11 @@ const char* UsageText() {
 
 int LastScheduledFrame(const Options& options) {
   int last = 0;
-  for (const ScheduledClick& click : options.clicks) last = std::max(last, click.frame + 1);
-  for (const ScheduledDrag& drag : options.drags) last = std::max(last, drag.frame + drag.frames);
+  // Frames near the top of int release on the last frame there is rather than wrap to before the first.
+  for (const ScheduledClick& click : options.clicks) last = std::max(last, engine::Mathf::AddSaturated(click.frame, 1));
+  for (const ScheduledDrag& drag : options.drags) {
+    last = std::max(last, engine::Mathf::AddSaturated(drag.frame, drag.frames));
+  }
   return last;
 }
 

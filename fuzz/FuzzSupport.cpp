@@ -2,6 +2,7 @@
 
 #include "content/ContentLocation.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,3 +62,13 @@ bool IsKnownLookKind(std::string_view kind) {
 }
 
 }  // namespace content
+
+namespace engine {
+
+// The red-packet record's own Load and Save reach the save; the targets give its reader the
+// text directly and never call them.
+std::string PlayerPrefs::GetString(std::string_view, std::string_view) { fuzz::Expect(false, "a reader asked the save"); return {}; }
+void PlayerPrefs::SetString(std::string_view, std::string_view) { fuzz::Expect(false, "a reader wrote the save"); }
+void PlayerPrefs::Save() { fuzz::Expect(false, "a reader wrote the save"); }
+
+}  // namespace engine

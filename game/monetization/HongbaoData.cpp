@@ -6,10 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 
 namespace game::HongbaoStarter {
 
@@ -48,16 +49,64 @@ void ReadFields(const Json& object, HongbaoData& data) {
   }
 }
 
+std::string_view SkipBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\n\v\f\r");
+  return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+// The value of the first `"field": value` in damaged text that `read` accepts. A scan rather than a
+// regular expression: the library's matcher recurses once per character, so a long run of blanks or
+// digits in a damaged save overflowed the stack.
+template <typename ReadValue>
+auto SalvageField(std::string_view text, std::string_view field, ReadValue read) -> decltype(read(text)) {
+  const std::string key = '"' + std::string(field) + '"';
+  for (auto at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
+    std::string_view rest = SkipBlanks(text.substr(at + key.size()));
+    if (rest.empty() || rest.front() != ':') continue;
+    if (auto value = read(SkipBlanks(rest.substr(1)))) return value;
+  }
+  return std::nullopt;
+}
+
+std::size_t CountDigits(std::string_view text, std::size_t from) {
+  std::size_t end = from;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  return end - from;
+}
+
+// A JSON-like number at the front: -?digits, then .digits and e[+-]digits when complete.
+std::optional<double> LeadingNumber(std::string_view text) {
+  std::size_t length = text.starts_with('-') ? 1 : 0;
+  const std::size_t whole = CountDigits(text, length);
+  if (whole == 0) return std::nullopt;
+  length += whole;
+  if (length < text.size() && text[length] == '.') {
+    if (const std::size_t fraction = CountDigits(text, length + 1)) length += 1 + fraction;
+  }
+  if (length < text.size() && (text[length] == 'e' || text[length] == 'E')) {
+    const std::size_t sign = length + 1 < text.size() && (text[length + 1] == '+' || text[length + 1] == '-');
+    if (const std::size_t exponent = CountDigits(text, length + 1 + sign)) length += 1 + sign + exponent;
+  }
+  // A number beyond double's range either way is no balance to keep.
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + length, value);
+  (void)end;
+  return error == std::errc() ? value : HUGE_VAL;
+}
+
+std::optional<bool> LeadingBoolean(std::string_view text) {
+  if (text.starts_with("true")) return true;
+  if (text.starts_with("false")) return false;
+  return std::nullopt;
+}
+
 // What a cut-off or mangled record still says about each field, so a claimed packet is not
 // offered again and the balance is not lost.
-void SalvageFields(const std::string& text, HongbaoData& data) {
-  static const std::regex amount(R"re("hongbaoAmount"\s*:\s*(-?[0-9]+(?:\.[0-9]+)?(?:[eE][-+]?[0-9]+)?))re");
-  static const std::regex got(R"re("gotNewUserHongbao"\s*:\s*(true|false))re");
-  std::smatch match;
-  if (std::regex_search(text, match, amount)) {
-    if (auto value = ValidAmount(std::strtod(match[1].str().c_str(), nullptr))) data.hongbaoAmount = *value;
+void SalvageFields(std::string_view text, HongbaoData& data) {
+  if (auto written = SalvageField(text, kAmountField, LeadingNumber)) {
+    if (auto value = ValidAmount(*written)) data.hongbaoAmount = *value;
   }
-  if (std::regex_search(text, match, got)) data.gotNewUserHongbao = match[1] == "true";
+  if (auto got = SalvageField(text, kGotField, LeadingBoolean)) data.gotNewUserHongbao = *got;
 }
 
 }  // namespace
@@ -77,7 +126,7 @@ HongbaoData HongbaoData::Parse(std::string_view text) {
     ReadFields(root, data);
     return data;
   }
-  SalvageFields(std::string(text), data);
+  SalvageFields(text, data);
   Log::Warning("red-packet record \"{}\" is not a JSON object; kept what could be read: balance {:.2f}, "
                "new-player packet {}",
                SAVE_KEY, data.hongbaoAmount, data.gotNewUserHongbao ? "claimed" : "not claimed");

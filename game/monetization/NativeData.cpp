@@ -1,16 +1,19 @@
 #include "game/monetization/NativeData.h"
 
 #include "engine/log/Log.h"
+#include "engine/resources/JsonDocument.h"
 
-#include <nlohmann/json.hpp>
+#include <climits>
 
 namespace game {
 
 NativeData NativeData::FromJson(std::string_view text) {
   NativeData data;
-  const auto json = nlohmann::json::parse(text, nullptr, false);
+  const engine::JsonDocument document = engine::ParseJsonDocument(text);
+  const nlohmann::json& json = document.value;
   if (!json.is_object()) {
-    engine::Log::Warning("native ad content is not a JSON object: {:?}", text.substr(0, 200));
+    engine::Log::Warning("native ad content is not a JSON object ({}): {:?}",
+                         document.Ok() ? "not an object" : document.error, text.substr(0, 200));
     return data;
   }
   auto read = [&json](const char* key, auto& out) {
@@ -18,7 +21,8 @@ NativeData NativeData::FromJson(std::string_view text) {
     auto it = json.find(key);
     if (it == json.end()) return;
     if constexpr (std::is_same_v<T, int>) {
-      if (it->is_number_integer()) out = it->template get<int>();
+      // An id beyond int would otherwise wrap into some other ad's id.
+      if (engine::IsWholeNumberWithin(*it, INT_MIN, INT_MAX)) out = it->template get<int>();
     } else {
       if (it->is_string()) out = it->template get<std::string>();
     }

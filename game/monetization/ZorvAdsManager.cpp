@@ -4,6 +4,7 @@
 #include "channel/CoreManager.h"
 #include "channel/TjManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/core/DateTimeText.h"
 #include "game/core/SimpleSaveSystem.h"
 #include "game/debug/DevOptions.h"
 #include "game/monetization/AdDoubleVideoRewardPanel.h"
@@ -14,7 +15,6 @@
 #include "game/monetization/ZorvPushItem.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <initializer_list>
 #include <string_view>
 #include <tuple>
@@ -218,27 +218,13 @@ void ZorvAdsManager::CheckHongbao(bool isGot) {
   if (IsOpposdChannel()) HongbaoStarter::HongbaoCtrl::CheckShowHongbao(isGot);
 }
 
-namespace {
-
-using Date = std::tuple<int, int, int>;
-
-// The date part of a stored "yyyy-MM-dd[ HH:mm:ss.fff]"; the far past when it cannot be read.
-Date StoredDate(const std::string& text) {
-  int year = 0, month = 0, day = 0;
-  char tail = 0;
-  const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail);
-  const bool wellFormed = (read == 3 || (read == 4 && tail == ' ')) && year >= 1 && month >= 1 &&
-                          month <= 12 && day >= 1 && day <= 31;
-  return wellFormed ? Date{year, month, day} : Date{1, 1, 1};
-}
-
-}  // namespace
-
 void ZorvAdsManager::InitData(GameTimeController::DateTime now) {
   TimeEnterGameToday = now;
   const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(now)};
-  const Date today{static_cast<int>(date.year()), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())};
-  const Date last = StoredDate(engine::PlayerPrefs::GetString(s_LastTimeEnterGameToday_Key, "0001-01-01"));
+  const CalendarDate today{static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                           static_cast<unsigned>(date.day())};
+  const CalendarDate last =
+      StoredCalendarDate(engine::PlayerPrefs::GetString(s_LastTimeEnterGameToday_Key, "0001-01-01"));
   IsFirstTimeEnterGameToday = today > last;
   const auto [year, month, day] = today;
   engine::PlayerPrefs::SetString(s_LastTimeEnterGameToday_Key, fmt::format("{:04}-{:02}-{:02}", year, month, day));

@@ -72,6 +72,17 @@ TEST(Options, HeadlessRunsAreAPhoneWhoseClicksArePixelsOfThePhonesWindow) {
   EXPECT_EQ(app::LastScheduledFrame(*late), 701) << "a run without --frames lasts to the last release";
 }
 
+TEST(Options, ReleasesAtTheTopOfTheFrameCountStayThereAndAreStillCheckedAgainstFrames) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--headless", "--click", "1,1@2147483647"},
+                                               {"--headless", "--drag", "1,1:2,2@2147483000+1000"}}) {
+    const auto options = Parse(args);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(app::LastScheduledFrame(*options), 2147483647) << ::testing::PrintToString(args);
+  }
+  EXPECT_EQ(Refusal({"--frames", "5", "--click", "1,1@2147483647"}),
+            "a --click or --drag releases on frame 2147483647, after the last frame (--frames 5)");
+}
+
 TEST(Options, TheOpenDeveloperPanelIsADevelopmentRun) {
   const auto options = Parse({"--dev-panel"});
   ASSERT_TRUE(options);

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -55,6 +56,19 @@ TEST_F(HongbaoRecord, ReadsWhatItCanFromAnyStoredTextAndWarnsAboutDamage) {
     for (const auto& line : log.Lines()) warnings += line.level == engine::LogLevel::Warning;
     EXPECT_EQ(warnings > 0, c.warns);
   }
+}
+
+TEST_F(HongbaoRecord, ADamagedRecordOfAnyLengthIsSalvagedWithoutRunningOutOfStack) {
+  const std::string blanks(200000, ' ');
+  const std::string digits(200000, '0');
+  const HongbaoData spaced = HongbaoData::Parse(R"({"hongbaoAmount")" + blanks + ":" + blanks + R"(12.5, "gotNewUserHongbao")" +
+                                                blanks + ": true, cut");
+  EXPECT_FLOAT_EQ(spaced.hongbaoAmount, 12.5f);
+  EXPECT_TRUE(spaced.gotNewUserHongbao);
+  const HongbaoData padded = HongbaoData::Parse(R"({"hongbaoAmount":)" + digits + "7.25, cut");
+  EXPECT_FLOAT_EQ(padded.hongbaoAmount, 7.25f);
+  const HongbaoData endless = HongbaoData::Parse(R"({"hongbaoAmount":1)" + digits + ", cut");
+  EXPECT_FLOAT_EQ(endless.hongbaoAmount, 0.0f) << "beyond double's range is no balance";
 }
 
 TEST_F(HongbaoRecord, SavesJsonByFieldNameInWholeCentsAndLeavesADamagedRecordUntilThen) {
