@@ -2,6 +2,7 @@
 // kills the process with SIGKILL just before the commit numbered KILL_AT_COMMIT, so that commit
 // never lands and every one before it has. Without KILL_AT_COMMIT it only counts, and reports the
 // count on stderr when the player exits, so a test can kill before each commit of a run in turn.
+// Its stdout goes out a line at a time, so that a test reading it can kill just after a line.
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdio.h>
@@ -29,6 +30,7 @@ static int WatchConnection(sqlite3* db, char** error, const struct sqlite3_api_r
 __attribute__((constructor)) static void Install(void) {
   const char* at = getenv("KILL_AT_COMMIT");
   if (at) killAt = strtol(at, NULL, 10);
+  setvbuf(stdout, NULL, _IOLBF, 0);
   sqlite3_auto_extension((void (*)(void))WatchConnection);
 }
 
