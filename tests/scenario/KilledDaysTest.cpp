@@ -98,14 +98,20 @@ Moment DrawMoment(std::mt19937& random) {
   if (kind < 0.2) {
     moment.plan.beforeCommit = pick(1, 12);
     moment.what = "before commit " + std::to_string(*moment.plan.beforeCommit);
-  } else if (kind < 0.45) {
-    const int box = pick(1, 6);
-    moment.plan.afterLine = KillPlan::AfterLine{std::regex("^box  day"), box, soonAfter(40)};
-    moment.what = "after box line " + std::to_string(box);
   } else if (kind < 0.7) {
-    const int day = pick(1, 2);
-    moment.plan.afterLine = KillPlan::AfterLine{std::regex("game state -> DayCompleted"), day, soonAfter(60)};
-    moment.what = "after day end " + std::to_string(day);
+    // The end of a box or of a day, at the moment or at one of the commits that settle it.
+    const bool dayEnd = kind >= 0.45;
+    const int count = dayEnd ? pick(1, 2) : pick(1, 6);
+    KillPlan::AfterLine after{std::regex(dayEnd ? "game state -> DayCompleted" : "^box  day"), count, {}, {}};
+    if (uniform(0, 1) < 0.5) {
+      after.commitsAfter = pick(1, 6);
+      moment.what = "at commit " + std::to_string(*after.commitsAfter) + " after";
+    } else {
+      after.delay = soonAfter(dayEnd ? 60 : 40);
+      moment.what = std::to_string(after.delay.count()) + " us after";
+    }
+    moment.what += (dayEnd ? " day end " : " box line ") + std::to_string(count);
+    moment.plan.afterLine = std::move(after);
   } else if (kind < 0.85) {
     moment.plan.afterStart = soonAfter(200);
     moment.what = "in the first frames";
@@ -113,7 +119,6 @@ Moment DrawMoment(std::mt19937& random) {
     moment.plan.afterStart = std::chrono::microseconds(static_cast<long>(uniform(0, 2.5e6)));
     moment.what = "at any moment";
   }
-  if (moment.plan.afterLine) moment.what += " +" + std::to_string(moment.plan.afterLine->delay.count()) + " us";
   if (moment.plan.afterStart) moment.what += " at " + std::to_string(moment.plan.afterStart->count()) + " us";
   return moment;
 }

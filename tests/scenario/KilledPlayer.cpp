@@ -27,6 +27,8 @@ namespace {
   close(output);
   setenv("LD_PRELOAD", KILL_AT_COMMIT_LIBRARY, 1);
   if (kill.beforeCommit) setenv("KILL_AT_COMMIT", std::to_string(*kill.beforeCommit).c_str(), 1);
+  if (kill.afterLine && kill.afterLine->commitsAfter)
+    setenv("KILL_COMMITS_AFTER_SIGNAL", std::to_string(*kill.afterLine->commitsAfter).c_str(), 1);
   // Under the asan preset the player is sanitized and the preloaded library is not.
   const char* asan = std::getenv("ASAN_OPTIONS");
   setenv("ASAN_OPTIONS", ((asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0").c_str(), 1);
@@ -77,9 +79,14 @@ KilledPlayerRun PlayDays(const fs::path& folder, unsigned seed, int days, const 
       const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
       if (n <= 0) break;
       run.output.append(buffer, static_cast<size_t>(n));
-      if (kill.afterLine && !killAt) {
+      if (kill.afterLine && !killAt && !sentKill) {
         linesSeen += MatchingLines(run.output, scanned, kill.afterLine->line);
-        if (linesSeen >= kill.afterLine->count) killAt = Clock::now() + kill.afterLine->delay;
+        if (linesSeen >= kill.afterLine->count && kill.afterLine->commitsAfter) {
+          ::kill(child, SIGUSR1);  // the preloaded library kills at the commit
+          sentKill = true;
+        } else if (linesSeen >= kill.afterLine->count) {
+          killAt = Clock::now() + kill.afterLine->delay;
+        }
       }
     }
     if (killAt && !sentKill && Clock::now() >= *killAt) {

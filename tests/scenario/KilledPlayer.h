@@ -29,11 +29,13 @@ struct KilledPlayerRun {
 // When to kill the player; with nothing set it plays its days to the end.
 struct KillPlan {
   std::optional<int> beforeCommit;  // just before this commit of the save, so it never lands
-  // `delay` after the `count`-th line of output that matches `line`.
+  // `delay` after the `count`-th line of output that matches `line`, or with `commitsAfter`,
+  // just before that many-th commit after the line.
   struct AfterLine {
     std::regex line;
     int count = 1;
     std::chrono::microseconds delay{0};
+    std::optional<int> commitsAfter;
   };
   std::optional<AfterLine> afterLine;
   std::optional<std::chrono::microseconds> afterStart;  // this long after the player was started
