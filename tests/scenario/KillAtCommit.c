@@ -2,14 +2,18 @@
 // kills the process with SIGKILL just before the commit numbered KILL_AT_COMMIT, so that commit
 // never lands and every one before it has. Without KILL_AT_COMMIT it only counts, and reports the
 // count on stderr when the player exits, so a test can kill before each commit of a run in turn.
+// Its stdout goes out a line at a time, so that a test reading it can kill just after a line.
+// With KILL_COMMITS_AFTER_SIGNAL=n, SIGUSR1 arms the kill for the n-th commit after the signal,
+// so a test can aim at the commits that follow a line it read.
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
 
-static long commits = 0;
-static long killAt = 0;
+static volatile long commits = 0;
+static volatile long killAt = 0;
+static long commitsAfterSignal = 0;
 
 static int BeforeCommit(void* connection) {
   (void)connection;
@@ -26,9 +30,20 @@ static int WatchConnection(sqlite3* db, char** error, const struct sqlite3_api_r
   return SQLITE_OK;
 }
 
+static void ArmAfterSignal(int signal) {
+  (void)signal;
+  if (killAt == 0 || killAt > commits + commitsAfterSignal) killAt = commits + commitsAfterSignal;
+}
+
 __attribute__((constructor)) static void Install(void) {
   const char* at = getenv("KILL_AT_COMMIT");
   if (at) killAt = strtol(at, NULL, 10);
+  const char* afterSignal = getenv("KILL_COMMITS_AFTER_SIGNAL");
+  if (afterSignal) {
+    commitsAfterSignal = strtol(afterSignal, NULL, 10);
+    signal(SIGUSR1, ArmAfterSignal);
+  }
+  setvbuf(stdout, NULL, _IOLBF, 0);
   sqlite3_auto_extension((void (*)(void))WatchConnection);
 }
 
