@@ -11,6 +11,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/PngFile.h"
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <algorithm>
@@ -49,11 +50,17 @@ double SecondsSinceProcessStart() {
   return upSeconds - ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// Screenshots on a machine with no display draw through Mesa without any window system.
-void UseOffscreenDriverIfHeadless(const Options& options) {
-  if (options.screenshot.empty() || std::getenv("SDL_VIDEODRIVER")) return;
-  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return;
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+// Screenshots on a machine with no display draw through Mesa without any window system. Any
+// other run there gets SDL's own last resort, the same off-screen driver, which shows nothing:
+// the player is told so instead of facing a game that seems to hang.
+void ChooseVideoDriverWithoutDisplay(const Options& options) {
+  if (std::getenv("SDL_VIDEODRIVER") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return;
+  if (!options.screenshot.empty()) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    return;
+  }
+  engine::Log::Warning("no display (neither DISPLAY nor WAYLAND_DISPLAY is set): the window is drawn off screen "
+                       "where nobody sees it; run under a desktop or xvfb-run, or use --headless");
 }
 
 void ReportFrameTimes(std::vector<double> milliseconds, double firstFrameSeconds) {
@@ -82,7 +89,7 @@ engine::BackendSettings SettingsFor(const Options& options) {
 }  // namespace
 
 int RunWindow(const Options& options) {
-  UseOffscreenDriverIfHeadless(options);
+  ChooseVideoDriverWithoutDisplay(options);
   std::string error;
   std::unique_ptr<engine::Backend> backend = engine::CreateSdlBackend(SettingsFor(options), error);
   if (!backend) {
