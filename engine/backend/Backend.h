@@ -43,6 +43,12 @@ struct ViewRect {
   int x = 0, y = 0, width = 1, height = 1;
 };
 ViewRect FitScreen(int screenWidth, int screenHeight, int areaWidth, int areaHeight);
+// The game is laid out for portrait screens up to a tablet's proportions. In a window area of
+// any shape it gets the whole area, unless the area is wider than that: then a screen of the
+// area's height at the tablet's proportions, centred, with bars either side (landscape, very
+// wide windows, fullscreen on a desktop monitor).
+inline constexpr float kWidestScreenAspect = 1600.0f / 2560.0f;
+ViewRect PortraitScreenIn(int areaWidth, int areaHeight);
 
 // A frame as pixels: RGBA8, top row first.
 struct FrameImage {
@@ -123,9 +129,13 @@ class Backend {
   // release from the filter and the game.
   virtual bool ToolPanelTakesPointer(Vector2, bool) { return false; }
   virtual void ToolPanelPointerMoved(Vector2) {}
+  // A press on the bars beside the screen (a pillarboxed or letterboxed window) is nobody's:
+  // it and its release never reach the game. A drag that leaves the screen still ends.
+  static bool OnScreen(Vector2 screenPoint);
 
  private:
   PointerFilter pointerFilter_;
+  bool pressOffScreen_[3] = {false, false, false};
 };
 
 std::unique_ptr<Backend> CreateHeadlessBackend(const BackendSettings& settings);

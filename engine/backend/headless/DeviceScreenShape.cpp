@@ -28,4 +28,10 @@ ViewRect FitScreen(int screenWidth, int screenHeight, int areaWidth, int areaHei
   return view;
 }
 
+ViewRect PortraitScreenIn(int areaWidth, int areaHeight) {
+  const int widest = std::max(1, static_cast<int>(std::lround(areaHeight * kWidestScreenAspect)));
+  if (areaWidth <= widest) return {0, 0, areaWidth, areaHeight};
+  return {(areaWidth - widest) / 2, 0, widest, areaHeight};
+}
+
 }  // namespace engine

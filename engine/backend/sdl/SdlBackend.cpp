@@ -23,8 +23,9 @@ std::unique_ptr<Backend> CreateSdlBackend(const BackendSettings& settings, std::
 namespace sdl {
 namespace {
 
-// Bars around a forced device shape carry on the game's own background, so a window of another
-// shape looks like the device's screen with a wider margin rather than a frame around it.
+// Bars around the screen (a forced device shape, or a window wider than the portrait layout)
+// carry on the game's own background, so a window of another shape looks like the device's
+// screen with a wider margin rather than a frame around it.
 constexpr Color kLetterbox = gl::GlRenderer::kEmptyScreen;
 
 std::uint8_t ColourByte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
@@ -146,11 +147,13 @@ void SdlBackend::UpdateScreen() {
     viewWidth_ = view.width;
     viewHeight_ = view.height;
   } else {
-    Screen::SetSize(drawableWidth_, drawableHeight_);
+    const ViewRect view = PortraitScreenIn(drawableWidth_, drawableHeight_);
+    Screen::SetSize(view.width, view.height);
     Screen::SetDpi(kWindowDpi * static_cast<float>(drawableWidth_) / windowWidth_);
-    viewX_ = viewY_ = 0;
-    viewWidth_ = drawableWidth_;
-    viewHeight_ = drawableHeight_;
+    viewX_ = view.x;
+    viewY_ = view.y;
+    viewWidth_ = view.width;
+    viewHeight_ = view.height;
   }
 }
 
@@ -250,6 +253,9 @@ bool SdlBackend::PollEvents(World& world) {
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         const Vector2 at = WindowToScreen({event.tfinger.x * windowWidth_, event.tfinger.y * windowHeight_});
+        // A finger put down on the bars beside the screen gets no slot, so it moves and lifts
+        // unseen too.
+        if (event.type == SDL_FINGERDOWN && !OnScreen(at)) break;
         const int id = FingerIndex(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
         if (id < 0) break;
         if (event.type == SDL_FINGERDOWN) {

@@ -4,12 +4,14 @@
 #include "tests/engine/backend/RenderFixture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 using namespace engine;
 
@@ -97,8 +99,8 @@ TYPED_TEST(DeviceShapeClicks, AClickAtTheButtonsDrawnCentrePressesItInEveryWindo
   struct WindowSize {
     int width, height;
   };
-  // The opening size, then wider and taller than every forced shape.
-  const WindowSize sizes[] = {{RenderTest::kWidth, RenderTest::kHeight}, {400, 480}, {270, 640}};
+  // The opening size, then wider and taller than every forced shape, then landscape.
+  const WindowSize sizes[] = {{RenderTest::kWidth, RenderTest::kHeight}, {400, 480}, {270, 640}, {640, 270}};
   for (const WindowSize& size : sizes) {
     SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.width, size.height);
@@ -118,6 +120,37 @@ TYPED_TEST(DeviceShapeClicks, AClickAtTheButtonsDrawnCentrePressesItInEveryWindo
     this->world().Step();
     EXPECT_EQ(clicks, before + 1) << "clicked at window pixel " << x << "," << y;
   }
+}
+
+class WideWindow : public RenderTest {
+ protected:
+  void TearDown() override {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), kWidth, kHeight);
+    if (backend_) backend_->PollEvents(world());
+    RenderTest::TearDown();
+  }
+};
+
+TEST_F(WideWindow, APortraitScreenIsPillarboxedAndPressesOnTheBarsReachNobody) {
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 640, 270);
+  backend_->PollEvents(world());
+  // As tall as the window, at the widest proportions the layout is made for.
+  EXPECT_EQ(Screen::Height(), 270);
+  EXPECT_EQ(Screen::Width(), 169);
+  InputSystem& input = world().GetSystem<InputSystem>();
+  const auto pressAndRelease = [&](int pressX, int releaseX) {
+    PushClick(pressX, 100, true);
+    backend_->PollEvents(world());
+    world().Step();
+    const bool down = input.GetMouseButtonDown(0);
+    PushClick(releaseX, 100, false);
+    backend_->PollEvents(world());
+    world().Step();
+    return std::pair{down, input.GetMouseButtonUp(0)};
+  };
+  EXPECT_EQ(pressAndRelease(20, 20), std::pair(false, false)) << "left bar";
+  EXPECT_EQ(pressAndRelease(620, 320), std::pair(false, false)) << "right bar, released on the screen";
+  EXPECT_EQ(pressAndRelease(320, 620), std::pair(true, true)) << "a drag off the screen still ends";
 }
 
 }  // namespace
