@@ -3,14 +3,12 @@
 // countdown and the Close and Watch-again buttons, the banner strip, and the native, push and
 // message ads in the screen areas the game gave them. While a full-screen ad is up it takes
 // every touch, as the ad of a phone's ad SDK would.
+#include "channel/DesktopChannel.h"
 #include "engine/backend/Backend.h"
 
 #include <optional>
 #include <string>
 
-namespace channel {
-class DesktopChannel;
-}
 
 namespace app {
 
@@ -25,10 +23,11 @@ class AdOverlay {
  private:
   enum class Control { None, Close, WatchAgain };
   struct Layout {
-    engine::Rect card, close, watchAgain;
+    engine::Rect card, close, watchAgain;  // card: the portrait frame the ad fills
   };
   static Layout LayoutFor(float screenWidth, float screenHeight);
   void DrawAdInArea(engine::OverlayPainter& painter, const engine::Rect& area, const std::string& placement) const;
+  void DrawFullScreenAd(engine::OverlayPainter& painter, const channel::DesktopChannel::SimulatedAd& ad) const;
   Control ControlAt(engine::Vector2 point) const;
 
   channel::DesktopChannel& channel_;
