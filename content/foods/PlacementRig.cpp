@@ -52,16 +52,22 @@ engine::Text* AddText(engine::GameObject* object, const std::string& text, int f
   return label;
 }
 
-engine::GameObject* AddButton(engine::Transform* canvas, const std::string& name, const std::string& caption,
-                              engine::Vector2 position) {
+// A white tile with its icon over its word, both in a deep orange that reads at a glance.
+engine::GameObject* AddButton(engine::Transform* canvas, const std::string& name, const std::string& icon,
+                              const std::string& caption, engine::Vector2 position) {
+  constexpr engine::Color kInk = engine::Color::Hex(0xA63D0A);
   engine::RectTransform* rect = UiChild(canvas, name, {0.0f, 1.0f}, position, {150, 150});
   auto* image = rect->GetGameObject()->AddComponent<engine::Image>();
-  image->SetColor(engine::Color::Hex(0xFFFFFF, 0.92f));
+  image->SetColor(engine::Color::White());
   image->SetCornerRadius(40.0f);
   rect->GetGameObject()->AddComponent<engine::Button>();
   rect->GetGameObject()->AddComponent<game::ButtonSound>();
-  engine::RectTransform* label = UiChild(rect->GetTransform(), "Label", {0.5f, 0.5f}, {0, 0}, {150, 150});
-  AddText(label->GetGameObject(), caption, 44, engine::Color::Hex(0xE8590C));
+  engine::RectTransform* glyph = UiChild(rect->GetTransform(), "Icon", {0.5f, 0.5f}, {0, 18}, {150, 90});
+  AddText(glyph->GetGameObject(), icon, 72, kInk)->SetOutline(engine::Color::Clear(), 0.0f);
+  engine::RectTransform* label = UiChild(rect->GetTransform(), "Label", {0.5f, 0.5f}, {0, -44}, {150, 50});
+  engine::Text* word = AddText(label->GetGameObject(), caption, 34, kInk);
+  word->SetOutline(engine::Color::Clear(), 0.0f);
+  word->SetBold(true);
   rect->GetGameObject()->SetActive(false);  // shown after the first food of a level
   return rect->GetGameObject();
 }
@@ -76,8 +82,8 @@ void BuildHud(engine::Transform* parent, game::FoodPlacer& placer, PlacementRigO
   out.hud = canvasObject;
   engine::Transform* t = canvasObject->GetTransform();
 
-  placer.undoUIGobj = AddButton(t, game::PlayerInput::kUndoButtonName, "撤销", {110, -260});
-  placer.reloadUIGobj = AddButton(t, "Reload Button", "重置", {290, -260});
+  placer.undoUIGobj = AddButton(t, game::PlayerInput::kUndoButtonName, "↶", "撤销", {110, -260});
+  placer.reloadUIGobj = AddButton(t, "Reload Button", "↺", "重置", {290, -260});
 
   engine::RectTransform* label = UiChild(t, "LevelLabel", {0.5f, 1.0f}, {0, -400}, {700, 120});
   placer.progressionIndicationText = AddText(label->GetGameObject(), "", 72, engine::Color::White());

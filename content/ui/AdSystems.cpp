@@ -45,7 +45,7 @@ game::ZorvMsgItem* BuildMessageItem(engine::Transform* parent) {
   auto* item = area->GetGameObject()->AddComponent<game::ZorvMsgItem>();
   popup::Panel("Card", area->GetTransform(), {}, kNativeAdSize, palette::Cream, 40.0f);
   popup::Panel("Tag", area->GetTransform(), {-kNativeAdSize.x / 2 + 70.0f, kNativeAdSize.y / 2 - 34.0f},
-               {110.0f, 48.0f}, palette::Grey, 24.0f);
+               {110.0f, 48.0f}, Color::Hex(0x7A6A62), 24.0f);
   popup::Label("TagCaption", area->GetTransform(), "广告", {-kNativeAdSize.x / 2 + 70.0f, kNativeAdSize.y / 2 - 34.0f},
                {110.0f, 48.0f}, 30, Color::White(), true);
   item->descTxt = popup::Label("Desc", area->GetTransform(), "", {0.0f, -10.0f}, {880.0f, 120.0f}, 48, palette::Cocoa);

@@ -35,7 +35,7 @@ game::PausePanel* BuildPausePanel(engine::Transform* screen) {
       popup::Panel("Card", panel->GetTransform(), {0.0f, 40.0f}, {820.0f, 700.0f}, palette::Peach, 72.0f)->GetTransform();
   popup::Panel("CardInner", card, {0.0f, -30.0f}, {760.0f, 580.0f}, palette::Cream, 56.0f);
   popup::Panel("Ribbon", card, {0.0f, 330.0f}, {520.0f, 140.0f}, palette::Lavender, 70.0f);
-  popup::Label("Title", card, "暂停", {0.0f, 332.0f}, {520.0f, 140.0f}, 76, Color::White(), true);
+  popup::Title("Title", card, "暂停", {0.0f, 332.0f}, {520.0f, 140.0f}, 76);
   popup::Label("Message", card, "退出会放弃这个便当哦", {0.0f, 120.0f}, {700.0f, 90.0f}, 50, palette::Cocoa, true);
   pause->cancelBtn =
       popup::MakeButton(kPauseCancelButtonName, card, "继续", {0.0f, -60.0f}, {460.0f, 140.0f}, palette::Rose);
@@ -72,7 +72,7 @@ game::AdDoubleVideoRewardPanel* BuildBonusPanel(engine::Transform* holder) {
       popup::Panel("Card", panel->GetTransform(), {0.0f, 40.0f}, {820.0f, 720.0f}, palette::Peach, 72.0f)->GetTransform();
   popup::Panel("CardInner", card, {0.0f, -30.0f}, {760.0f, 600.0f}, palette::Cream, 56.0f);
   popup::Panel("Ribbon", card, {0.0f, 340.0f}, {560.0f, 140.0f}, palette::Mint, 70.0f);
-  popup::Label("Title", card, "额外奖励", {0.0f, 342.0f}, {560.0f, 140.0f}, 76, Color::White(), true);
+  popup::Title("Title", card, "额外奖励", {0.0f, 342.0f}, {560.0f, 140.0f}, 76);
   popup::Label("Message", card, "谢谢你多看了一个视频！", {0.0f, 200.0f}, {720.0f, 80.0f}, 46, palette::Cocoa, true);
   popup::Panel("CoinRim", card, {-90.0f, 50.0f}, {140.0f, 140.0f}, Color::Hex(0xE8A317), 70.0f);
   popup::Panel("Coin", card, {-90.0f, 50.0f}, {114.0f, 114.0f}, palette::Gold, 57.0f);

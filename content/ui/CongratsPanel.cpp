@@ -40,8 +40,7 @@ engine::GameObject* BuildCongratsPanel(engine::Transform* parent) {
   engine::Transform* face = card->GetTransform();
   popup::Panel("CardInner", face, {0.0f, -30.0f}, {820.0f, 780.0f}, palette::Cream, 64.0f);
   popup::Panel("Ribbon", face, {0.0f, 430.0f}, {640.0f, 150.0f}, palette::Rose, 75.0f);
-  popup::Label("Title", face, "太棒了！", {0.0f, 432.0f}, {640.0f, 150.0f}, 84, Color::White(), true)
-      ->SetShadow(Color(0.55f, 0.22f, 0.32f, 0.5f), {0.0f, -5.0f});
+  popup::Title("Title", face, "太棒了！", {0.0f, 432.0f}, {640.0f, 150.0f}, 84);
 
   Star(face, 0, {-200.0f, 220.0f}, 110.0f);
   Star(face, 1, {0.0f, 260.0f}, 150.0f);

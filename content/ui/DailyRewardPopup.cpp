@@ -156,8 +156,7 @@ game::DailyRewardSystem* BuildDailyRewardSystem(const DailyRewardList& list, eng
   popup::Panel("Inner", panel, {0.0f, (top + bottom) / 2 - 40.0f}, {940.0f, top - bottom - 140.0f}, palette::Cream,
                48.0f);
   popup::Panel("TitleRibbon", panel, {0.0f, 700.0f}, {620.0f, 140.0f}, palette::Pink, 70.0f);
-  popup::Label("Title", panel, "每日奖励", {0.0f, 700.0f}, {620.0f, 140.0f}, 76, Color::White(), true)
-      ->SetShadow(Color(0.6f, 0.3f, 0.4f, 0.5f), {0.0f, -4.0f});
+  popup::Title("Title", panel, "每日奖励", {0.0f, 700.0f}, {620.0f, 140.0f}, 76);
   popup::Label("Subtitle", panel, "每天回来领取一份礼物", {0.0f, 560.0f}, {900.0f, 70.0f}, 40, palette::Cocoa);
 
   std::vector<game::DailyRewardItem> items = list.Items();
@@ -197,7 +196,7 @@ game::DailyRewardSystem* BuildDailyRewardSystem(const DailyRewardList& list, eng
   system->adNotReady_FB = ButtonFeedback(noVideo);
 
   engine::Button* back =
-      popup::MakeButton("DailyRewardBackButton", panel, "×", {440.0f, 720.0f}, {120.0f, 120.0f}, palette::Rose);
+      popup::CloseButton("DailyRewardBackButton", panel, {440.0f, 720.0f}, palette::Rose);
   back->onClick.Add(system, &game::DailyRewardSystem::BackButton_Clicked);
   system->backButtonClick_FB = ButtonFeedback(back);
 

@@ -24,7 +24,7 @@ game::ExitDetector* BuildExitDialog(engine::Transform* persistent) {
       popup::Panel("Card", panel->GetTransform(), {0.0f, 40.0f}, {820.0f, 620.0f}, palette::Peach, 72.0f)->GetTransform();
   popup::Panel("CardInner", card, {0.0f, -30.0f}, {760.0f, 500.0f}, palette::Cream, 56.0f);
   popup::Panel("Ribbon", card, {0.0f, 290.0f}, {520.0f, 140.0f}, palette::Lavender, 70.0f);
-  popup::Label("Title", card, "退出游戏", {0.0f, 292.0f}, {520.0f, 140.0f}, 76, engine::Color::White(), true);
+  popup::Title("Title", card, "退出游戏", {0.0f, 292.0f}, {520.0f, 140.0f}, 76);
   popup::Label("Message", card, "确定要退出游戏吗？", {0.0f, 110.0f}, {720.0f, 90.0f}, 44, palette::Cocoa,
                true);
   view->cancelBtn =
@@ -32,7 +32,7 @@ game::ExitDetector* BuildExitDialog(engine::Transform* persistent) {
   view->exitBtn =
       popup::MakeButton(kExitDialogExitButtonName, card, "退出", {0.0f, -220.0f}, {460.0f, 110.0f}, palette::Grey);
   view->closeBtn =
-      popup::MakeButton(kExitDialogCloseButtonName, card, "×", {350.0f, 270.0f}, {110.0f, 110.0f}, palette::Rose);
+      popup::CloseButton(kExitDialogCloseButtonName, card, {350.0f, 270.0f}, palette::Rose);
   panel->SetActive(false);
   detector->exitPopup = view;
   return detector;

@@ -97,8 +97,8 @@ hb::TixianWin* BuildTixianWin(Transform* overlay) {
       popup::Panel("Card", panel->GetTransform(), {0.0f, 40.0f}, {860.0f, 1240.0f}, palette::Peach, 72.0f)->GetTransform();
   popup::Panel("CardInner", card, {0.0f, -40.0f}, {800.0f, 1100.0f}, palette::Cream, 56.0f);
   popup::Panel("Ribbon", card, {0.0f, 600.0f}, {520.0f, 140.0f}, kSoftRed, 70.0f);
-  popup::Label("Title", card, "提现", {0.0f, 602.0f}, {520.0f, 140.0f}, 76, Color::White(), true);
-  win->btnClose = popup::MakeButton(kTixianCloseButtonName, card, "×", {370.0f, 560.0f}, {110.0f, 110.0f}, palette::Grey);
+  popup::Title("Title", card, "提现", {0.0f, 602.0f}, {520.0f, 140.0f}, 76);
+  win->btnClose = popup::CloseButton(kTixianCloseButtonName, card, {370.0f, 560.0f}, palette::Grey);
 
   Transform* balance =
       popup::Panel("Balance", card, {0.0f, 300.0f}, {700.0f, 330.0f}, kPacketRed, 48.0f)->GetTransform();
@@ -173,7 +173,8 @@ void BuildTixianButton(Transform* canvas) {
   engine::Button* button =
       popup::MakeButton(kTixianEntryButtonName, canvas, "提现", {}, {180.0f, 180.0f}, kPacketRed);
   screens::Pin(button, {0.0f, 1.0f}, {130.0f, -420.0f});
-  popup::Label("Coin", button->GetTransform(), "¥", {60.0f, 60.0f}, {70.0f, 70.0f}, 44, kPacketGold, true);
+  engine::Image* coin = popup::Panel("Coin", button->GetTransform(), {60.0f, 60.0f}, {70.0f, 70.0f}, kPacketGold, 35.0f);
+  popup::Label("CoinMark", coin->GetTransform(), "¥", {}, {70.0f, 70.0f}, 44, Color::Hex(0x8C1F1A), true);
   button->GetGameObject()->AddComponent<hb::ButtonTixian>();
 
   GameObject* finger = engine::CreateUiObject("FingerPoint", button->GetTransform());

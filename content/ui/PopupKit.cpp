@@ -1,5 +1,6 @@
 #include "content/ui/PopupKit.h"
 
+#include "engine/math/ColorContrast.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -67,10 +68,28 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, c
   auto* button = object->AddComponent<engine::Button>();
   button->SetTargetGraphic(face);
   object->AddComponent<game::ButtonSound>();
-  Label(name + "_Caption", object->GetTransform(), caption, {0.0f, 0.0f}, size, static_cast<int>(size.y * 0.38f),
-        engine::Color::White(), true)
-      ->SetShadow(engine::Color(0.45f, 0.25f, 0.3f, 0.45f), {0.0f, -3.0f});
+  engine::Text* label = Label(name + "_Caption", object->GetTransform(), caption, {0.0f, 0.0f}, size,
+                              static_cast<int>(size.y * 0.38f), CaptionInkOn(color), true);
+  if (label->GetColor() == engine::Color::White()) label->SetShadow(engine::Color(0.45f, 0.25f, 0.3f, 0.45f), {0.0f, -3.0f});
   return button;
 }
+
+engine::Button* CloseButton(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                            engine::Color color) {
+  constexpr float kSize = 150.0f;
+  engine::Button* button = MakeButton(name, parent, "×", position, {kSize, kSize}, color);
+  button->GetGameObject()->GetComponentInChildren<engine::Text>(true)->SetFontSize(static_cast<int>(kSize * 0.62f));
+  return button;
+}
+
+engine::Text* Title(const std::string& name, engine::Transform* parent, const std::string& text, engine::Vector2 position,
+                    engine::Vector2 size, int fontSize) {
+  engine::Text* title = Label(name, parent, text, position, size, fontSize, engine::Color::White(), true);
+  title->SetOutline(palette::TitleEdge, 5.0f);
+  title->SetShadow(engine::Color(0.3f, 0.15f, 0.25f, 0.45f), {0.0f, -4.0f});
+  return title;
+}
+
+engine::Color CaptionInkOn(engine::Color face) { return engine::ReadableInkOn(face, engine::Color::White(), palette::Ink); }
 
 }  // namespace content::popup

@@ -20,7 +20,8 @@ inline constexpr engine::Color Dim = engine::Color(0.22f, 0.14f, 0.2f, 0.55f);
 inline constexpr engine::Color Cream = engine::Color::Hex(0xFFF6EC);
 inline constexpr engine::Color Peach = engine::Color::Hex(0xFFD9C2);
 inline constexpr engine::Color Pink = engine::Color::Hex(0xF7A9C4);
-inline constexpr engine::Color Rose = engine::Color::Hex(0xF0789E);
+// Deep enough for white captions to read on it.
+inline constexpr engine::Color Rose = engine::Color::Hex(0xC4446F);
 inline constexpr engine::Color Mint = engine::Color::Hex(0x9FDCC0);
 inline constexpr engine::Color Butter = engine::Color::Hex(0xFFE39A);
 inline constexpr engine::Color Gold = engine::Color::Hex(0xFFC53D);
@@ -28,6 +29,10 @@ inline constexpr engine::Color Lavender = engine::Color::Hex(0xD9CCF5);
 inline constexpr engine::Color Sky = engine::Color::Hex(0xA9D6F5);
 inline constexpr engine::Color Cocoa = engine::Color::Hex(0x6B4A3A);
 inline constexpr engine::Color Grey = engine::Color::Hex(0xBDB3AA);
+// Text on the pastel faces, where white would not read.
+inline constexpr engine::Color Ink = engine::Color::Hex(0x4A2E22);
+// The edge round white titles, so they read on any ribbon.
+inline constexpr engine::Color TitleEdge = engine::Color::Hex(0x7B4A68);
 }  // namespace palette
 
 // A root canvas object scaled against 1080 x 1920, drawn above the game's screens.
@@ -42,6 +47,14 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const st
                     engine::Vector2 position, engine::Vector2 size, int fontSize, engine::Color color,
                     bool bold = false);
 // A rounded button with a caption that clicks when tapped; its object carries the name given.
+// A window's round close button: a big "×" a thumb finds at a window's corner.
+engine::Button* CloseButton(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                            engine::Color color);
+// A window's title: white and bold with a dark edge, on its ribbon.
+engine::Text* Title(const std::string& name, engine::Transform* parent, const std::string& text, engine::Vector2 position,
+                    engine::Vector2 size, int fontSize);
+// White on the deep faces, ink on the pastel ones: whichever reads.
+engine::Color CaptionInkOn(engine::Color face);
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, const std::string& caption,
                            engine::Vector2 position, engine::Vector2 size, engine::Color color);
 

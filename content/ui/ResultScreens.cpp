@@ -28,8 +28,7 @@ engine::Transform* ResultCard(engine::GameObject* panel, const std::string& titl
       popup::Panel("Card", panel->GetTransform(), {0.0f, 40.0f}, {860.0f, 820.0f}, palette::Peach, 76.0f)->GetTransform();
   popup::Panel("CardInner", card, {0.0f, -30.0f}, {800.0f, 700.0f}, palette::Cream, 60.0f);
   popup::Panel("Ribbon", card, {0.0f, 390.0f}, {600.0f, 150.0f}, ribbon, 75.0f);
-  popup::Label("Title", card, title, {0.0f, 392.0f}, {600.0f, 150.0f}, 80, Color::White(), true)
-      ->SetShadow(Color(0.5f, 0.25f, 0.3f, 0.5f), {0.0f, -5.0f});
+  popup::Title("Title", card, title, {0.0f, 392.0f}, {600.0f, 150.0f}, 80);
   return card;
 }
 

@@ -1,5 +1,8 @@
 #include "content/ui/StartScreenLayout.h"
 
+#include "content/ui/SettingSwitchLook.h"
+#include "game/core/SimpleSaveSystem.h"
+
 #include "content/ui/ChannelPanels.h"
 #include "content/ui/PopupKit.h"
 #include "content/ui/ScreenCanvas.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ButtonSound.h"
+#include "game/core/SimpleSaveSystem.h"
 #include "game/monetization/OnHomeEvent.h"
 #include "game/monetization/StartScreen.h"
 #include "game/ui/StartScreenUI.h"
@@ -41,9 +45,9 @@ engine::Button* RaisedButton(const std::string& name, engine::Transform* parent,
                                      faceSize.y * 0.5f);
   popup::Panel(name + "_Shine", face->GetTransform(), {0.0f, faceSize.y * 0.22f}, {faceSize.x * 0.8f, faceSize.y * 0.28f},
                Color(1.0f, 1.0f, 1.0f, 0.22f), faceSize.y * 0.14f);
-  popup::Label(name + "_Caption", face->GetTransform(), caption, {0.0f, 0.0f}, faceSize,
-               static_cast<int>(faceSize.y * 0.42f), Color::White(), true)
-      ->SetShadow(Color(0.45f, 0.25f, 0.3f, 0.45f), {0.0f, -3.0f});
+  engine::Text* label = popup::Label(name + "_Caption", face->GetTransform(), caption, {0.0f, 0.0f}, faceSize,
+                                     static_cast<int>(faceSize.y * 0.42f), popup::CaptionInkOn(color), true);
+  if (label->GetColor() == Color::White()) label->SetShadow(Color(0.45f, 0.25f, 0.3f, 0.45f), {0.0f, -3.0f});
   auto* button = object->AddComponent<engine::Button>();
   button->SetTargetGraphic(face);
   object->AddComponent<game::ButtonSound>();
@@ -55,7 +59,7 @@ engine::Text* CaptionOf(engine::Button* button) { return button->GetGameObject()
 // The little red dot in a button's corner that says something can be done there.
 engine::GameObject* Indicator(engine::Button* button, Vector2 size) {
   engine::Image* dot = popup::Panel("Indicator", button->GetTransform(), {size.x * 0.36f, size.y * 0.36f}, {54.0f, 54.0f},
-                                    Color::Hex(0xFF5C7A), 27.0f);
+                                    Color::Hex(0xD93A5A), 27.0f);
   popup::Label("IndicatorMark", dot->GetTransform(), "!", {0.0f, 2.0f}, {54.0f, 54.0f}, 40, Color::White(), true);
   dot->GetGameObject()->SetActive(false);
   return dot->GetGameObject();
@@ -95,12 +99,14 @@ engine::GameObject* BuildSettingsPopup(engine::Transform* panel, StartScreenUI& 
   engine::Transform* face = card->GetTransform();
   popup::Panel("CardInner", face, {0.0f, -30.0f}, {800.0f, 1040.0f}, palette::Cream, 56.0f);
   popup::Panel("Ribbon", face, {0.0f, 560.0f}, {520.0f, 140.0f}, palette::Lavender, 70.0f);
-  popup::Label("Title", face, "设置", {0.0f, 562.0f}, {520.0f, 140.0f}, 76, Color::White(), true)
-      ->SetShadow(Color(0.4f, 0.3f, 0.55f, 0.5f), {0.0f, -4.0f});
+  popup::Title("Title", face, "设置", {0.0f, 562.0f}, {520.0f, 140.0f}, 76);
 
   engine::Button* music = SettingSwitch(kMusicButtonName, face, 300.0f, palette::Mint);
   engine::Button* sound = SettingSwitch(kSoundButtonName, face, 130.0f, palette::Sky);
   engine::Button* haptics = SettingSwitch(kVibrationButtonName, face, -40.0f, palette::Pink);
+  AddSwitchLook(music, [] { return game::SimpleSaveSystem::Instance()->IsMusicOn(); });
+  AddSwitchLook(sound, [] { return game::SimpleSaveSystem::Instance()->IsSoundsOn(); });
+  AddSwitchLook(haptics, [] { return game::SimpleSaveSystem::Instance()->IsHapticOn(); });
   screen.musicBtn = music;
   screen.soundBtn = sound;
   screen.hapticsBtn = haptics;
@@ -121,8 +127,7 @@ engine::GameObject* BuildSettingsPopup(engine::Transform* panel, StartScreenUI& 
   engine::Button* done = popup::MakeButton("SettingsDoneButton", face, "好的", {170.0f, -430.0f}, {300.0f, 130.0f},
                                            palette::Rose);
   done->onClick.Add(&screen, &StartScreenUI::SettingsClose_Button_Clicked);
-  engine::Button* close = popup::MakeButton(kSettingsCloseButtonName, face, "×", {370.0f, 540.0f}, {120.0f, 120.0f},
-                                            palette::Rose);
+  engine::Button* close = popup::CloseButton(kSettingsCloseButtonName, face, {370.0f, 540.0f}, palette::Rose);
   close->onClick.Add(&screen, &StartScreenUI::SettingsClose_Button_Clicked);
   BuildSettingsChannelParts(face, popupRoot->GetTransform());
   popupRoot->SetActive(false);
@@ -148,8 +153,7 @@ StartScreenObjects BuildStartScreen(engine::Transform* screens) {
   engine::Image* ribbon = popup::Panel("TitleRibbon", t, {}, {720.0f, 170.0f}, palette::Rose, 85.0f);
   screens::Pin(ribbon, {0.5f, 1.0f}, {0.0f, -330.0f});
   popup::Panel("TitleRibbonInner", ribbon->GetTransform(), {0.0f, 6.0f}, {680.0f, 130.0f}, palette::Pink, 65.0f);
-  popup::Label("Title", ribbon->GetTransform(), "便当日记", {0.0f, 4.0f}, {700.0f, 160.0f}, 96, Color::White(), true)
-      ->SetOutline(palette::Rose, 6.0f);
+  popup::Title("Title", ribbon->GetTransform(), "便当日记", {0.0f, 4.0f}, {700.0f, 160.0f}, 96);
 
   engine::Button* settings = RaisedButton(kSettingsButtonName, t, "设置", {1.0f, 1.0f}, {-110.0f, -120.0f},
                                           {130.0f, 130.0f}, palette::Lavender, Color::Hex(0xB3A3DE));

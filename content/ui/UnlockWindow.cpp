@@ -239,10 +239,10 @@ GameObject* Silhouette(Transform* parent) {
   halo->GetGameObject()->SetActive(false);
   Circle("MysteryRim", parent, kPictureCentre, 330.0f, Color::Hex(0xE4DBD3));
   Circle("Mystery", parent, kPictureCentre, 290.0f, Color::Hex(0xCFC4BA));
-  popup::Label("MysteryMark", parent, "?", kPictureCentre, {290.0f, 290.0f}, 190, Color::White(), true);
+  popup::Label("MysteryMark", parent, "?", kPictureCentre, {290.0f, 290.0f}, 190, palette::Ink, true);
   popup::Label("MysteryCaption", parent, "即将解锁", {0.0f, kCaptionY}, {700.0f, 80.0f}, 52, palette::Cocoa, true);
   popup::Label("MysteryHint", parent, "完成更多餐盒就能解锁", {0.0f, kMainButtonY}, {760.0f, 60.0f}, 40,
-               palette::Rose);
+               palette::Cocoa, true);
   return halo->GetGameObject();
 }
 
@@ -335,7 +335,7 @@ void BuildBar(const Layout& at, GameObject* halo) {
   fill->SetFillOrigin(engine::FillOrigin::Left);
   fill->SetFillAmount(0.0f);
   engine::Text* percent = popup::Label("Percent", group, "0%", {0.0f, kBarY}, kBarSize, 46, Color::White(), true);
-  percent->SetShadow(Color(0.55f, 0.25f, 0.35f, 0.5f), {0.0f, -3.0f});
+  percent->SetOutline(palette::TitleEdge, 4.0f);
   // Replayed every frame while the bar moves: it lights the halo round the coming item.
   auto* filling = group->GetGameObject()->AddComponent<engine::Feedback>();
   filling->AddPart<engine::SetActivePart>()->Activate(halo);
@@ -458,8 +458,7 @@ GameObject* BuildUnlockWindow(const UnlockRecord& record, Transform* canvas) {
   Transform* at = panel->GetTransform();
   popup::Panel("Inner", at, {0.0f, -40.0f}, {840.0f, 1160.0f}, palette::Cream, 48.0f);
   popup::Panel("TitleRibbon", at, {0.0f, 600.0f}, {600.0f, 136.0f}, palette::Pink, 68.0f);
-  popup::Label("Title", at, record.title, {0.0f, 600.0f}, {600.0f, 136.0f}, 72, Color::White(), true)
-      ->SetShadow(Color(0.6f, 0.3f, 0.4f, 0.5f), {0.0f, -4.0f});
+  popup::Title("Title", at, record.title, {0.0f, 600.0f}, {600.0f, 136.0f}, 72);
   const Layout layout{object, at, unlockable};
 
   // What the window shows before the pop-up sequence enables a variant: a bar entry shows the
