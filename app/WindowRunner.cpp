@@ -1,6 +1,7 @@
 #include "app/WindowRunner.h"
 
 #include "app/AdOverlay.h"
+#include "app/ChannelPageView.h"
 #include "app/DevPanel.h"
 #include "app/GameIdentity.h"
 #include "app/SaveLocation.h"
@@ -109,8 +110,14 @@ int RunWindow(const Options& options) {
     channel::DesktopChannel& channel = channel::DesktopChannel::Get();
     channel.SetInteractive(true);
     AdOverlay overlay(channel);
-    backend->SetOverlay([&overlay](engine::OverlayPainter& painter) { overlay.Draw(painter); });
-    backend->SetPointerFilter([&overlay](engine::Vector2 at, bool pressed) { return overlay.OnPointer(at, pressed); });
+    ChannelPageView pages(channel);
+    backend->SetOverlay([&overlay, &pages](engine::OverlayPainter& painter) {
+      overlay.Draw(painter);
+      pages.Draw(painter);
+    });
+    backend->SetPointerFilter([&overlay, &pages](engine::Vector2 at, bool pressed) {
+      return pages.OnPointer(at, pressed) || overlay.OnPointer(at, pressed);
+    });
     std::optional<DevPanel> devPanel;
     if (options.dev) {
       devPanel.emplace(content::LoadDayPlan());

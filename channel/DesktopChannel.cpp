@@ -215,7 +215,9 @@ bool DesktopChannel::OpenPage(const std::string& url) {
 void DesktopChannel::OpenNamedPage(const std::string& pageKey) {
   const std::string url = Lookup(settings_.pages, pageKey);
   if (url.empty()) {
-    engine::Log::Debug("desktop channel: no \"{}\" page in the channel settings", pageKey);
+    engine::Log::Debug("desktop channel: no address for the \"{}\" page; {}", pageKey,
+                       interactive_ ? "showing its own" : "nobody to show it to");
+    if (interactive_) shownPage_ = pageKey;
     return;
   }
   OpenPage(url);

@@ -96,7 +96,11 @@ class DesktopChannel : public engine::WorldSystem {
   std::string GetConfigValue(const std::string& key) const;
   std::string GetCustomSwitch(const std::string& key) const;
   std::string GetChannelValue(const std::string& key) const;
+  // A named page without an address in the settings is one the SDK has built in (its privacy
+  // policy, its user agreement): with a player in front of it, the page is shown until closed.
   void OpenNamedPage(const std::string& pageKey);
+  const std::optional<std::string>& ShownPage() const { return shownPage_; }
+  void ClosePage() { shownPage_.reset(); }
 
   void RecordStatistic(std::string event, std::map<std::string, std::string> params);
   void Vibrate();
@@ -126,6 +130,7 @@ class DesktopChannel : public engine::WorldSystem {
 
   ChannelSettings settings_;
   bool interactive_ = false;
+  std::optional<std::string> shownPage_;
   std::optional<ShowingAd> showing_;
   bool bannerShown_ = false;
   std::map<std::string, engine::Rect> natives_;

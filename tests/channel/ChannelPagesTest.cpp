@@ -80,4 +80,19 @@ TEST_F(ChannelPages, PagesOpenWithTheAddressAsOneArgumentAndOthersAreRefused) {
                     }));
 }
 
+TEST_F(ChannelPages, APageWithoutAnAddressIsTheChannelsOwnShownToAPlayerUntilClosed) {
+  UseSettings(R"({"pages": {"privacyPolicy": "https://example.org/privacy"}})");
+  channel::CoreManager::OpenUserAgreementByWeb();
+  EXPECT_FALSE(Channel().ShownPage()) << "headless, nobody would close it";
+
+  Channel().SetInteractive(true);
+  channel::CoreManager::OpenPrivacyPolicy();
+  EXPECT_FALSE(Channel().ShownPage()) << "an address is opened in the browser";
+  channel::CoreManager::OpenUserAgreementByWeb();
+  EXPECT_EQ(Channel().ShownPage(), "userAgreement");
+  Channel().ClosePage();
+  EXPECT_FALSE(Channel().ShownPage());
+  EXPECT_EQ(opened.size(), 1u);
+}
+
 }  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// The pages the channel's SDK has built in (its privacy policy and user agreement), shown full
+// screen over the game when the channel settings give no web address for them, as the SDK's own
+// page would be on a phone. The texts come from the content folder (pages/pages.json); while a
+// page is up it takes every touch, and its close button puts it away.
+#include "channel/DesktopChannel.h"
+#include "engine/backend/Backend.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct ChannelPage {
+  std::string title;
+  std::vector<std::string> paragraphs;
+};
+
+// The pages of a pages.json text, by key; a malformed text or entry is reported and left out.
+std::map<std::string, ChannelPage> ReadChannelPages(std::string_view json, std::string& error);
+// A paragraph broken into lines of at most `width` ems: CJK characters are one em wide, others
+// about half. Breaks fall between characters, and never put closing punctuation at a line's start.
+std::vector<std::string> WrapText(const std::string& text, float width);
+
+class ChannelPageView {
+ public:
+  explicit ChannelPageView(channel::DesktopChannel& channel) : channel_(channel) {}
+
+  void Draw(engine::OverlayPainter& painter);
+  // The backend's pointer filter: true when the page took the press or release.
+  bool OnPointer(engine::Vector2 screenPoint, bool pressed);
+
+ private:
+  struct Layout {
+    engine::Rect sheet, close;
+    float unit = 1;
+  };
+  static Layout LayoutFor(float screenWidth, float screenHeight);
+  const ChannelPage& PageFor(const std::string& key);
+
+  channel::DesktopChannel& channel_;
+  std::map<std::string, ChannelPage> pages_;
+  bool loaded_ = false;
+  bool pressed_ = false;
+  bool pressedOnClose_ = false;
+};
+
+}  // namespace app
