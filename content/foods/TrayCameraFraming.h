@@ -1,8 +1,9 @@
 #pragma once
-// Places and sizes the tray camera so that the strip's first set shows whole at the view's left
-// edge and, scrolled to the strip's limit, so does its last set. The orthographic view's width
-// follows the screen's shape, so a fixed camera would cut sets on tall phones; the shape can also
-// change while the game runs (a resized window), so the view is framed again whenever it does.
+// Places and sizes the tray camera: a row that fits the view stands in its middle; a longer one
+// shows its first set whole at the view's left edge and, scrolled to the strip's limit, its last.
+// The orthographic view's width follows the screen's shape, so a fixed camera would cut sets on
+// tall phones; the shape can also change while the game runs (a resized window), so the view is
+// framed again whenever it does.
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ class TrayCameraFraming : public engine::Behaviour {
   int setCount = 1;
   // Half a set's width plus the gap kept between a set and the view's edge, in world units.
   float setReach = 0.5f;
+  // Trays of up to this many sets show their tiles at one size; longer ones zoom out to fit.
+  static constexpr int kSameSizeUpTo = 5;
 
   struct View {
     float x = 0.0f;

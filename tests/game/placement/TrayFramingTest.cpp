@@ -1,4 +1,5 @@
 #include "content/foods/FoodTray.h"
+#include "content/foods/TrayCameraFraming.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/placement/FoodItemSet.h"
@@ -97,6 +98,31 @@ TEST_F(TrayFraming, TheSetsKeepTheirAuthoredSizeWhereTheViewIsWideEnough) {
   EXPECT_FLOAT_EQ(tray.camera->GetOrthographicSize(), 0.6f);
   // Framing leaves the strip's scroll limit alone.
   EXPECT_FLOAT_EQ(tray.strip->negativeXclamp(), game::ThreeDScrollBar::ClampFor(2));
+}
+
+TEST_F(TrayFraming, ShortTraysStandCentredAndShowTheirTilesAtOneSize) {
+  for (const ScreenShape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    engine::Screen::SetSize(shape.width, shape.height);
+    float size = 0.0f;
+    for (int count = 1; count <= content::TrayCameraFraming::kSameSizeUpTo; ++count) {
+      SCOPED_TRACE(std::to_string(count) + " sets");
+      Build(count);
+      if (count == 1) size = tray.camera->GetOrthographicSize();
+      EXPECT_FLOAT_EQ(tray.camera->GetOrthographicSize(), size);
+      // The row's ends with the margin the framing keeps beside a set.
+      const engine::Vector3 margin(0.5f, 0.0f, 0.0f);
+      const float left = tray.camera->WorldToViewportPoint(tray.sets.front()->GetTransform()->GetPosition() - margin).x;
+      const float right = tray.camera->WorldToViewportPoint(tray.sets.back()->GetTransform()->GetPosition() + margin).x;
+      if (left >= -1e-3f && right <= 1.0f + 1e-3f) {
+        EXPECT_NEAR(left + right, 1.0f, 1e-3f) << "a row that fits stands in the middle";
+      } else {
+        EXPECT_NEAR(left, 0.0f, 1e-3f) << "a longer row starts at the left edge";
+      }
+      world().Destroy(tray.root);
+      world().Step();
+    }
+  }
 }
 
 }  // namespace
