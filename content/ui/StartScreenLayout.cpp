@@ -161,10 +161,11 @@ StartScreenObjects BuildStartScreen(engine::Transform* screens) {
 
   engine::Text* hint = popup::Label("Hint", t, "把美食装进便当盒吧！", {}, {900.0f, 80.0f}, 50, palette::Cocoa, true);
   hint->SetOutline(Color::White(), 6.0f);
-  screens::Pin(hint, {0.5f, 0.0f}, {0.0f, 640.0f});
+  // Just over the play button, below the box on every screen shape.
+  screens::Pin(hint, {0.5f, 0.0f}, {0.0f, 460.0f});
 
   engine::Button* play = RaisedButton(kPlayButtonName, t, "开始", {0.5f, 0.0f}, {0.0f, 300.0f}, {540.0f, 190.0f},
-                                      palette::Rose, Color::Hex(0xC9577A));
+                                      palette::Rose, Color::Hex(0x9E3457));
   play->onClick.Add(screen, &StartScreenUI::Play_Button_Clicked);
   screen->playButtonClicked_FB = PlayFeedback(play);
 
