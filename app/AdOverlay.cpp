@@ -2,6 +2,7 @@
 
 #include "channel/DesktopChannel.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <chrono>
@@ -53,7 +54,7 @@ float VideoClock() {
 void DrawIcon(engine::OverlayPainter& painter, const Rect& area, const std::string& title) {
   const float size = std::min(area.width, area.height);
   painter.FillRoundedRect(area, kCallToAction, size * 0.25f);
-  painter.DrawText(FirstCharacter(title), area, size * 0.55f, Color::White(), engine::OverlayPainter::Align::Center);
+  painter.DrawText(FirstCharacter(engine::Text::Translate(title)), area, size * 0.55f, Color::White(), engine::OverlayPainter::Align::Center);
 }
 
 }  // namespace

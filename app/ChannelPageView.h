@@ -15,6 +15,8 @@ namespace app {
 struct ChannelPage {
   std::string title;
   std::vector<std::string> paragraphs;
+  std::string englishTitle;  // empty when the page has no English
+  std::vector<std::string> englishParagraphs;
 };
 
 // The pages of a pages.json text, by key; a malformed text or entry is reported and left out.

@@ -113,6 +113,8 @@ const char* UsageText() {
          "  --fullscreen          start in fullscreen (F11 toggles)\n"
          "  --device phone|tablet force the screen shape the game sees (letterboxed into --window)\n"
          "  --gles                draw through OpenGL ES 3.0 instead of desktop OpenGL\n"
+         "  --lang zh|en          the game's language for this run (by default the one chosen in\n"
+         "                        the settings, else the system's: Chinese unless it says otherwise)\n"
          "  --screenshot FILE     write a PNG of the last frame (with --frames)\n"
          "  --click X,Y@FRAME     click at window pixel X,Y on frame FRAME, counted from 1\n"
          "                        (repeatable; headless, the pixels of the window --device opens)\n"
@@ -204,6 +206,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       options.device = std::string(*v);
+    } else if (arg == "--lang") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      if (*v != "zh" && *v != "en") {
+        error = "--lang takes zh or en, not '" + std::string(*v) + "'";
+        return std::nullopt;
+      }
+      options.language = std::string(*v);
     } else if (arg == "--gles") {
       options.openGlEs = true;
     } else if (arg == "--screenshot") {

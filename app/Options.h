@@ -38,6 +38,7 @@ struct Options {
   int windowWidth = 540, windowHeight = 960;
   bool fullscreen = false;
   std::string device;      // "", "phone" or "tablet"; headless runs are a phone unless told
+  std::string language;    // "", "zh" or "en": the game's words for this run, over the saved choice
   bool openGlEs = false;   // an OpenGL ES 3.0 context instead of desktop GL
   std::filesystem::path screenshot;
   std::vector<ScheduledClick> clicks;

@@ -2,6 +2,7 @@
 
 #include "app/AdOverlay.h"
 #include "app/ChannelPageView.h"
+#include "app/TranslatedPainter.h"
 #include "app/DevPanel.h"
 #include "app/GameIdentity.h"
 #include "app/SaveLocation.h"
@@ -112,8 +113,9 @@ int RunWindow(const Options& options) {
     AdOverlay overlay(channel);
     ChannelPageView pages(channel);
     backend->SetOverlay([&overlay, &pages](engine::OverlayPainter& painter) {
-      overlay.Draw(painter);
-      pages.Draw(painter);
+      TranslatedPainter translated(painter);
+      overlay.Draw(translated);
+      pages.Draw(translated);
     });
     backend->SetPointerFilter([&overlay, &pages](engine::Vector2 at, bool pressed) {
       return pages.OnPointer(at, pressed) || overlay.OnPointer(at, pressed);

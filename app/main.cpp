@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "content/ContentLocation.h"
 #include "engine/log/Log.h"
+#include "game/core/Localization.h"
 #include "game/debug/DevOptions.h"
 #if BENTO_WITH_WINDOW
 #include "app/WindowRunner.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   content::UseContentDirectory(*contentDir);
   game::DevOptions::DevBuild = options->dev;
   game::DevOptions::NoAds = options->noAds;
+  game::Localization::commandLineChoice = game::ParseLanguage(options->language);
 #if BENTO_WITH_WINDOW
   if (!options->headless) return app::RunWindow(*options);
 #else

@@ -4,6 +4,7 @@
 #include "content/days/DayScene.h"
 #include "content/foods/PlacementRig.h"
 #include "content/levels/LevelHooks.h"
+#include "content/strings/EnglishWords.h"
 #include "content/ui/AdSystems.h"
 #include "content/ui/ExitDialog.h"
 #include "content/ui/DailyRewardPopup.h"
@@ -14,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameTimeController.h"
 #include "game/core/LevelLoadSystem.h"
+#include "game/core/Localization.h"
 #include "game/core/PersistantObject.h"
 #include "game/core/SimpleSaveSystem.h"
 #include "game/progression/CoinManager.h"
@@ -66,6 +68,8 @@ std::vector<engine::SceneBuildEntry> GameBuildList() {
 }
 
 void BootGame() {
+  LoadEnglishWords();
+  game::Localization::Start();
   engine::SceneManager& scenes = engine::World::Current().Scenes();
   scenes.SetBuildList(GameBuildList());
   scenes.LoadScene(kLoadingSceneIndex);

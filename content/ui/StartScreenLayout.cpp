@@ -17,6 +17,7 @@
 #include "game/core/SimpleSaveSystem.h"
 #include "game/monetization/OnHomeEvent.h"
 #include "game/monetization/StartScreen.h"
+#include "game/ui/LanguageButton.h"
 #include "game/ui/StartScreenUI.h"
 
 namespace content {
@@ -89,7 +90,7 @@ engine::Feedback* PlayFeedback(engine::Button* play) {
 
 // Each switch's caption is its status label ("音乐 : 开"), written by the start screen itself.
 engine::Button* SettingSwitch(const std::string& name, engine::Transform* parent, float y, Color color) {
-  return popup::MakeButton(name, parent, "", {0.0f, y}, {620.0f, 130.0f}, color);
+  return popup::MakeButton(name, parent, "", {0.0f, y}, {620.0f, 120.0f}, color);
 }
 
 engine::GameObject* BuildSettingsPopup(engine::Transform* panel, StartScreenUI& screen) {
@@ -101,9 +102,13 @@ engine::GameObject* BuildSettingsPopup(engine::Transform* panel, StartScreenUI& 
   popup::Panel("Ribbon", face, {0.0f, 560.0f}, {520.0f, 140.0f}, palette::Lavender, 70.0f);
   popup::Title("Title", face, "设置", {0.0f, 562.0f}, {520.0f, 140.0f}, 76);
 
-  engine::Button* music = SettingSwitch(kMusicButtonName, face, 300.0f, palette::Mint);
-  engine::Button* sound = SettingSwitch(kSoundButtonName, face, 130.0f, palette::Sky);
-  engine::Button* haptics = SettingSwitch(kVibrationButtonName, face, -40.0f, palette::Pink);
+  engine::Button* music = SettingSwitch(kMusicButtonName, face, 340.0f, palette::Mint);
+  engine::Button* sound = SettingSwitch(kSoundButtonName, face, 200.0f, palette::Sky);
+  engine::Button* haptics = SettingSwitch(kVibrationButtonName, face, 60.0f, palette::Pink);
+  engine::Button* language = SettingSwitch(kLanguageButtonName, face, -80.0f, palette::Butter);
+  auto* languageSwitch = language->GetGameObject()->AddComponent<game::LanguageButton>();
+  languageSwitch->button = language;
+  languageSwitch->caption = CaptionOf(language);
   AddSwitchLook(music, [] { return game::SimpleSaveSystem::Instance()->IsMusicOn(); });
   AddSwitchLook(sound, [] { return game::SimpleSaveSystem::Instance()->IsSoundsOn(); });
   AddSwitchLook(haptics, [] { return game::SimpleSaveSystem::Instance()->IsHapticOn(); });
@@ -155,8 +160,9 @@ StartScreenObjects BuildStartScreen(engine::Transform* screens) {
   popup::Panel("TitleRibbonInner", ribbon->GetTransform(), {0.0f, 6.0f}, {680.0f, 130.0f}, palette::Pink, 65.0f);
   popup::Title("Title", ribbon->GetTransform(), "便当日记", {0.0f, 4.0f}, {700.0f, 160.0f}, 96);
 
-  engine::Button* settings = RaisedButton(kSettingsButtonName, t, "设置", {1.0f, 1.0f}, {-110.0f, -120.0f},
-                                          {130.0f, 130.0f}, palette::Lavender, Color::Hex(0xB3A3DE));
+  // A pill rather than a disc, so the caption fits in either language.
+  engine::Button* settings = RaisedButton(kSettingsButtonName, t, "设置", {1.0f, 1.0f}, {-150.0f, -120.0f},
+                                          {230.0f, 120.0f}, palette::Lavender, Color::Hex(0xB3A3DE));
   settings->onClick.Add(screen, &StartScreenUI::SettingButton_Clicked);
 
   engine::Text* hint = popup::Label("Hint", t, "把美食装进便当盒吧！", {}, {900.0f, 80.0f}, 50, palette::Cocoa, true);

@@ -4,6 +4,7 @@
 #include "engine/math/Math.h"
 #include "engine/ui/Graphic.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -41,6 +42,12 @@ class Text : public Graphic {
   Vector2 GetShadowOffset() const { return shadowOffset_; }
 
   void Describe(UiDrawItem& item, const UiFrame& frame) const override;
+
+  // What every text shows for its own: the game's words stay in its source language and are put
+  // into the player's language only when drawn. The default shows them unchanged.
+  using Translator = std::function<const std::string&(const std::string&)>;
+  static void SetTranslator(Translator translator);
+  static const std::string& Translate(const std::string& text);
 
  private:
   std::string text_;

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(ChannelPageText, LinesBreakBetweenCharactersAndKeepClosingPunctuationOnTheLineBefore) {
+TEST(ChannelPageText, LinesBreakBetweenCharactersOrWordsAndKeepClosingPunctuationOnTheLineBefore) {
   struct Case {
     std::string text;
     float width;
@@ -21,6 +21,8 @@ TEST(ChannelPageText, LinesBreakBetweenCharactersAndKeepClosingPunctuationOnTheL
       {"一二三四，五六", 4, {"一二三四，", "五六"}},  // the comma never starts a line
       {"ab一二", 2.2f, {"ab一", "二"}},               // Latin letters are about half as wide
       {"一二", 0.5f, {"一", "二"}},                   // narrower than one character: one per line
+      {"keep words whole", 6, {"keep words", "whole"}},  // the space at the break goes
+      {"a verylongword", 3, {"a ", "veryl", "ongwo", "rd"}},  // a word longer than a line is cut
   };
   for (const Case& c : cases) EXPECT_EQ(app::WrapText(c.text, c.width), c.lines) << c.text;
 }
@@ -49,6 +51,8 @@ TEST(ChannelPageText, TheShippedPagesHoldBothBuiltInPages) {
     ASSERT_TRUE(pages.count(key)) << key;
     EXPECT_FALSE(pages.at(key).title.empty());
     EXPECT_GE(pages.at(key).paragraphs.size(), 3u);
+    EXPECT_FALSE(pages.at(key).englishTitle.empty());
+    EXPECT_EQ(pages.at(key).englishParagraphs.size(), pages.at(key).paragraphs.size());
   }
 }
 

@@ -115,6 +115,7 @@ TEST(Options, ACombinationThatCannotWorkIsRefusedWithWhy) {
       {{"--click", "10,10@0"}, "frames count from 1"},
       {{"--drag", "1,1:5,5@0"}, "frames count from 1"},
       {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--lang", "fr"}, "--lang takes zh or en, not 'fr'"},
       // What does work together.
       {{"--frames", "41", "--click", "10,10@40"}, ""},
       {{"--headless", "--frames", "41", "--drag", "1,1:5,5@30+11"}, ""},
@@ -123,6 +124,7 @@ TEST(Options, ACombinationThatCannotWorkIsRefusedWithWhy) {
       {{"--headless", "--save-dir", "some/folder", "--content-dir", "elsewhere"}, ""},
       {{"--headless", "--dev-panel"}, "--dev-panel draws the developer panel in the window"},
       {{"--dev-panel", "--frames", "5"}, ""},
+      {{"--headless", "--lang", "en"}, ""},
   };
   for (const Case& c : cases) {
     const std::string error = Refusal(c.args);
