@@ -3,27 +3,14 @@
 // screen over the game when the channel settings give no web address for them, as the SDK's own
 // page would be on a phone. The texts come from the content folder (pages/pages.json); while a
 // page is up it takes every touch, and its close button puts it away.
+#include "app/ChannelPageText.h"
 #include "channel/DesktopChannel.h"
 #include "engine/backend/Backend.h"
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace app {
-
-struct ChannelPage {
-  std::string title;
-  std::vector<std::string> paragraphs;
-  std::string englishTitle;  // empty when the page has no English
-  std::vector<std::string> englishParagraphs;
-};
-
-// The pages of a pages.json text, by key; a malformed text or entry is reported and left out.
-std::map<std::string, ChannelPage> ReadChannelPages(std::string_view json, std::string& error);
-// A paragraph broken into lines of at most `width` ems: CJK characters are one em wide, others
-// about half. Breaks fall between characters, and never put closing punctuation at a line's start.
-std::vector<std::string> WrapText(const std::string& text, float width);
 
 class ChannelPageView {
  public:

@@ -68,7 +68,7 @@ std::vector<engine::SceneBuildEntry> GameBuildList() {
 }
 
 void BootGame() {
-  LoadEnglishWords();
+  game::Localization::UseTable(LoadEnglishWords());
   game::Localization::Start();
   engine::SceneManager& scenes = engine::World::Current().Scenes();
   scenes.SetBuildList(GameBuildList());

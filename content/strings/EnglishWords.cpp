@@ -3,7 +3,6 @@
 #include "content/ContentLocation.h"
 #include "engine/log/Log.h"
 #include "engine/resources/JsonDocument.h"
-#include "game/core/Localization.h"
 
 #include <fstream>
 #include <sstream>
@@ -31,7 +30,7 @@ std::map<std::string, std::string> ReadEnglishWords(std::string_view json, std::
   return words;
 }
 
-void LoadEnglishWords() {
+const std::map<std::string, std::string>& LoadEnglishWords() {
   static const std::map<std::string, std::string> words = [] {
     const auto file = ContentDirectory() / "strings" / "english.json";
     std::ifstream in(file, std::ios::binary);
@@ -43,7 +42,7 @@ void LoadEnglishWords() {
     for (const std::string& error : errors) engine::Log::Error("{}: {}", file.string(), error);
     return read;
   }();
-  game::Localization::UseTable(words);
+  return words;
 }
 
 }  // namespace content

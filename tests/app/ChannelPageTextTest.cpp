@@ -1,4 +1,4 @@
-#include "app/ChannelPageView.h"
+#include "app/ChannelPageText.h"
 
 #include "content/ContentLocation.h"
 
