@@ -82,6 +82,8 @@ std::string Contradiction(const Options& options, bool windowGiven) {
   }
   if (!options.screenshot.empty() && options.frames == 0)
     return "--screenshot needs --frames N: the picture is of the last frame";
+  if (!options.screenshotVision.empty() && options.screenshot.empty())
+    return "--seen-with changes the screenshot: add --screenshot FILE";
   if (options.frames > 0 && LastScheduledFrame(options) > options.frames)
     return "a --click or --drag releases on frame " + std::to_string(LastScheduledFrame(options)) +
            ", after the last frame (--frames " + std::to_string(options.frames) + ")";
@@ -116,6 +118,8 @@ const char* UsageText() {
          "  --lang zh|en          the game's language for this run (by default the one chosen in\n"
          "                        the settings, else the system's: Chinese unless it says otherwise)\n"
          "  --screenshot FILE     write a PNG of the last frame (with --frames)\n"
+         "  --seen-with deuteranopia|protanopia\n"
+         "                        the screenshot as a player with that colour blindness sees it\n"
          "  --click X,Y@FRAME     click at window pixel X,Y on frame FRAME, counted from 1\n"
          "                        (repeatable; headless, the pixels of the window --device opens)\n"
          "  --drag X1,Y1:X2,Y2[:X3,Y3...]@FRAME[+N]\n"
@@ -224,6 +228,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       options.screenshot = std::string(*v);
+    } else if (arg == "--seen-with") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      if (*v != "deuteranopia" && *v != "protanopia") {
+        error = "--seen-with takes deuteranopia or protanopia, not '" + std::string(*v) + "'";
+        return std::nullopt;
+      }
+      options.screenshotVision = std::string(*v);
     } else if (arg == "--click") {
       auto v = value();
       if (!v) return std::nullopt;

@@ -41,6 +41,7 @@ struct Options {
   std::string language;    // "", "zh" or "en": the game's words for this run, over the saved choice
   bool openGlEs = false;   // an OpenGL ES 3.0 context instead of desktop GL
   std::filesystem::path screenshot;
+  std::string screenshotVision;  // "", "deuteranopia" or "protanopia": the screenshot as such eyes see it
   std::vector<ScheduledClick> clicks;
   std::vector<ScheduledDrag> drags;
   bool frameStats = false;  // print frame times and the time to the first frame at exit

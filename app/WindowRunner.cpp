@@ -2,6 +2,7 @@
 
 #include "app/AdOverlay.h"
 #include "app/ChannelPageView.h"
+#include "app/ColourVision.h"
 #include "app/TranslatedPainter.h"
 #include "app/DevPanel.h"
 #include "app/GameIdentity.h"
@@ -144,7 +145,11 @@ int RunWindow(const Options& options) {
       world.Step();
       if (screenshot && frame == lastFrame) {
         engine::FrameImage image;
-        if (!backend->CaptureFrame(image) || !engine::WritePng(options.screenshot, image, error)) {
+        const bool captured = backend->CaptureFrame(image);
+        if (captured) {
+          if (const auto vision = ParseColourVision(options.screenshotVision)) SimulateColourVision(image, *vision);
+        }
+        if (!captured || !engine::WritePng(options.screenshot, image, error)) {
           std::fprintf(stderr, "bento: %s\n", error.empty() ? "no frame was drawn" : error.c_str());
           result = 1;
         } else {

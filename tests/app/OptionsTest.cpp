@@ -116,6 +116,8 @@ TEST(Options, ACombinationThatCannotWorkIsRefusedWithWhy) {
       {{"--drag", "1,1:5,5@0"}, "frames count from 1"},
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--lang", "fr"}, "--lang takes zh or en, not 'fr'"},
+      {{"--seen-with", "protanopia", "--frames", "5"}, "--seen-with changes the screenshot"},
+      {{"--seen-with", "tritanopia"}, "--seen-with takes deuteranopia or protanopia"},
       // What does work together.
       {{"--frames", "41", "--click", "10,10@40"}, ""},
       {{"--headless", "--frames", "41", "--drag", "1,1:5,5@30+11"}, ""},
@@ -125,6 +127,7 @@ TEST(Options, ACombinationThatCannotWorkIsRefusedWithWhy) {
       {{"--headless", "--dev-panel"}, "--dev-panel draws the developer panel in the window"},
       {{"--dev-panel", "--frames", "5"}, ""},
       {{"--headless", "--lang", "en"}, ""},
+      {{"--screenshot", "a.png", "--frames", "5", "--seen-with", "deuteranopia"}, ""},
   };
   for (const Case& c : cases) {
     const std::string error = Refusal(c.args);
