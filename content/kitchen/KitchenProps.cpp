@@ -48,7 +48,7 @@ engine::GameObject* ShelfWithJars(Transform* parent) {
 }
 
 engine::GameObject* Clock(Transform* parent) {
-  engine::GameObject* prop = Group("WallClock", parent, {-1.7f, 4.1f, kWallFront - 0.06f});
+  engine::GameObject* prop = Group("WallClock", parent, {-1.7f, 3.75f, kWallFront - 0.06f});
   Solid("ClockRim", Root(prop), Mesh::Cylinder(0.5f, 0.1f, 32), {}, Color::Hex(0xF0789E), {90.0f, 0.0f, 0.0f});
   Solid("ClockFace", Root(prop), Mesh::Cylinder(0.42f, 0.1f, 32), {0.0f, 0.0f, -0.02f}, Color::Hex(0xFFF6EC),
         {90.0f, 0.0f, 0.0f});
@@ -139,7 +139,7 @@ engine::GameObject* CakeStand(Transform* parent) {
 }
 
 engine::GameObject* Bunting(Transform* parent) {
-  engine::GameObject* prop = Group("Bunting", parent, {0.0f, 5.4f, kWallFront - 0.1f});
+  engine::GameObject* prop = Group("Bunting", parent, {0.0f, 5.25f, kWallFront - 0.1f});
   const Color flags[] = {Color::Hex(0xF7A9C4), Color::Hex(0xFFE39A), Color::Hex(0x9FDCC0), Color::Hex(0xA9D6F5),
                          Color::Hex(0xD9CCF5)};
   Solid("BuntingString", Root(prop), Mesh::Cylinder(0.015f, 7.0f), {}, Color::Hex(0xFFF6EC), {0.0f, 0.0f, 90.0f});

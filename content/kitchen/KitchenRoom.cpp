@@ -87,7 +87,10 @@ void BuildWindow(const RoomStyle& style, engine::Transform* room) {
   Solid("WindowFrame", w, Mesh::RoundedBox({2.2f, 1.6f, 0.1f}, 0.08f), {0.0f, 0.0f, -0.03f}, frame);
   Solid("WindowPane", w, Mesh::RoundedBox({1.9f, 1.3f, 0.05f}, 0.05f), {0.0f, 0.0f, -0.09f}, Color::Hex(0xB8DFF7),
         {}, 0.8f);
-  Solid("WindowHill", w, Mesh::Sphere(0.6f), {-0.4f, -0.75f, -0.07f}, Color::Hex(0xB5E3B0));
+  // A green hill outside, pressed flat against the glass.
+  engine::GameObject* hill =
+      Solid("WindowHill", w, Mesh::Sphere(0.6f), {-0.2f, -0.4f, -0.1f}, Color::Hex(0xB5E3B0));
+  hill->GetTransform()->SetLocalScale({1.2f, 0.35f, 0.02f});
   Solid("WindowBar", w, Mesh::Box({0.08f, 1.3f, 0.06f}), {0.0f, 0.0f, -0.13f}, frame);
   Solid("WindowSill", w, Mesh::RoundedBox({2.5f, 0.1f, 0.3f}, 0.04f), {0.0f, -0.84f, -0.12f}, frame);
   if (style.window == Window::Arched) {

@@ -26,9 +26,9 @@ namespace palette = popup::palette;
 
 // Above the game's screens, below the coin counter's corner: the cards keep to the bottom.
 constexpr int kKitchenScreenOrder = screens::kScreensOrder + 1;
-constexpr Vector2 kCardSize{320.0f, 520.0f};
+constexpr Vector2 kCardSize{320.0f, 430.0f};
 constexpr Vector2 kButtonSize{280.0f, 110.0f};
-constexpr float kButtonY = -175.0f;
+constexpr float kButtonY = -140.0f;
 
 struct CardLook {
   const char* caption;
@@ -47,7 +47,7 @@ CardLook LookOf(game::KitchenUpgradeItemType type) {
 
 // A small drawing of what the card upgrades, made of the pop-up kit's rounded panels.
 void Picture(engine::Transform* card, game::KitchenUpgradeItemType type, Color tint) {
-  engine::Transform* frame = popup::Panel("Picture", card, {0.0f, 95.0f}, {220.0f, 170.0f}, tint, 36.0f)->GetTransform();
+  engine::Transform* frame = popup::Panel("Picture", card, {0.0f, 72.0f}, {220.0f, 150.0f}, tint, 36.0f)->GetTransform();
   switch (type) {
     case game::KitchenUpgradeItemType::Room:
       popup::Panel("PictureWindow", frame, {0.0f, 18.0f}, {110.0f, 90.0f}, Color::White(), 14.0f);
@@ -84,7 +84,7 @@ game::KitchenUpgradeCard* BuildCard(engine::Transform* parent, game::KitchenUpgr
   auto* component = face->GetGameObject()->AddComponent<game::KitchenUpgradeCard>();
   component->KitchenUpgradeItem_ref = &item;
 
-  popup::Label("Caption", card, look.caption, {0.0f, 220.0f}, {300.0f, 64.0f}, 46, palette::Cocoa, true);
+  popup::Label("Caption", card, look.caption, {0.0f, 178.0f}, {300.0f, 64.0f}, 46, palette::Cocoa, true);
   Picture(card, item.ItemType, look.tint);
   component->upgradeLevel_text =
       popup::Label("Level", card, "等级1", {0.0f, -40.0f}, {300.0f, 56.0f}, 40, palette::Rose, true);
@@ -128,11 +128,11 @@ game::KitchenEnvironment* BuildKitchenUpgradePanel(const KitchenScenery& kitchen
   engine::GameObject* screen = screens::MakeScreenPanel(kKitchenUpgradeScreenName, canvas->GetTransform());
   environment->kitchenUpgradeUI_Gobj = screen;
 
-  engine::Image* tray = popup::Panel("CardTray", screen->GetTransform(), {}, {1040.0f, 720.0f}, palette::Peach, 64.0f);
-  screens::Pin(tray, {0.5f, 0.0f}, {0.0f, 420.0f});
+  engine::Image* tray = popup::Panel("CardTray", screen->GetTransform(), {}, {1040.0f, 610.0f}, palette::Peach, 64.0f);
+  screens::Pin(tray, {0.5f, 0.0f}, {0.0f, 440.0f});
   engine::Transform* cards = tray->GetTransform();
-  popup::Panel("TitleRibbon", cards, {0.0f, 350.0f}, {560.0f, 120.0f}, palette::Pink, 60.0f);
-  popup::Label("Title", cards, "装修厨房", {0.0f, 352.0f}, {560.0f, 120.0f}, 64, Color::White(), true)
+  popup::Panel("TitleRibbon", cards, {0.0f, 300.0f}, {560.0f, 120.0f}, palette::Pink, 60.0f);
+  popup::Label("Title", cards, "装修厨房", {0.0f, 302.0f}, {560.0f, 120.0f}, 64, Color::White(), true)
       ->SetShadow(Color(0.6f, 0.3f, 0.4f, 0.5f), {0.0f, -4.0f});
   float x = -340.0f;
   for (game::KitchenUpgradeItem* item : {kitchen.room, kitchen.table, kitchen.props}) {
