@@ -46,6 +46,9 @@ class AutoplayBot {
   bool Finished() const;
   bool HandlePopUps();
   bool PressPlay();
+  // In AutoplayBotKitchen.cpp and AutoplayBotRateUs.cpp.
+  bool BuyKitchenUpgrades();
+  bool AnswerRateUs();
   bool PlayBox();
   bool SelectSet(game::FoodItemSet& set);
   void ScrollTowards(game::FoodItemSet& set);
@@ -71,6 +74,8 @@ class AutoplayBot {
   std::vector<engine::Ref<game::FoodItemSet>> plannedSets_;
   // Which way a finger drag moves the tray, learnt from the first scroll.
   float scrollSign_ = 1.0f;
+  // The box whose start screen the bot last went shopping from, so it goes in once per box.
+  engine::Ref<game::LunchBox> kitchenVisitedFor_;
 };
 
 }  // namespace app

@@ -33,6 +33,7 @@ class RateUsPopupManager : public GenericSingleton<RateUsPopupManager> {
   void ChangeState(RateusPopupManagerState state);
 
  private:
+  void HidePrompt();
   engine::Routine ShowPromptLater();
   engine::Routine CloseRewardLater();
 
