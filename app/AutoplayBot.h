@@ -36,6 +36,8 @@ class AutoplayBot {
   // Plays until `days` days are completed and the next one is up; 0 on success, 1 when a box could
   // not be finished or the game stalled (the reason is printed).
   int Run();
+  // On by default: a player with spare coins spends them on the kitchen.
+  void SetBuysKitchenUpgrades(bool buys) { buysKitchenUpgrades_ = buys; }
   // Days, boxes, coins, times and frame costs, as printed at the end of a run.
   void PrintSummary(double wallSeconds) const;
 
@@ -76,6 +78,7 @@ class AutoplayBot {
   float scrollSign_ = 1.0f;
   // The box whose start screen the bot last went shopping from, so it goes in once per box.
   engine::Ref<game::LunchBox> kitchenVisitedFor_;
+  bool buysKitchenUpgrades_ = true;
 };
 
 }  // namespace app

@@ -33,6 +33,7 @@ game::KitchenEnvironment* OpenKitchenScreen(engine::World& world) {
 }  // namespace
 
 bool AutoplayBot::BuyKitchenUpgrades() {
+  if (!buysKitchenUpgrades_) return false;
   const game::GameManager* manager = game::GameManager::InstanceIfAny();
   if (manager && manager->IsHalted()) return false;
   if (game::KitchenEnvironment* kitchen = OpenKitchenScreen(world_)) {

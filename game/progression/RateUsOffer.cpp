@@ -14,10 +14,10 @@ void RateUsOffer::OnDisable() {
 }
 
 void RateUsOffer::OnGameState(GameState state) {
-  if (state != GameState::NewDayLoaded || offering_) return;
+  if (state == GameState::DayCompleted) dayCompleted_ = true;
+  if (state != GameState::NewDayLoaded || offering_ || !dayCompleted_) return;
   if (RateUsPopupManager::Instance()->State() != RateusPopupManagerState::none) return;
   if (SimpleSaveSystem::Instance()->Get_IsRateUsShown()) return;
-  if (SimpleSaveSystem::ReadDayPosition().dayNumber < kOfferFromDay) return;
   offering_ = true;
   StartCoroutine(OfferWhenStartScreenIsFree());
 }

@@ -1,6 +1,7 @@
 #pragma once
-// When the rate-us prompt comes up: once a session, on the start screen of a day after the first,
-// while nothing else is in front and the player has not rated yet; and whenever the start
+// When the rate-us prompt comes up: once a session, on the start screen of the next day after the
+// player has finished a whole day in this session (a good moment to ask), while nothing else is
+// in front and the player has not rated yet; and whenever the start
 // screen's rate-us button is pressed. Only the prompt that came by itself is followed by the
 // thank-you coins, so pressing the button again and again pays nothing.
 #include "engine/core/Engine.h"
@@ -10,7 +11,6 @@ namespace game {
 
 class RateUsOffer : public engine::Behaviour {
  public:
-  static constexpr int kOfferFromDay = 2;
   // The start screen settles (and the daily reward decides whether to open) before the prompt.
   static constexpr float kSettleSeconds = 1.0f;
 
@@ -32,6 +32,7 @@ class RateUsOffer : public engine::Behaviour {
   bool StartScreenIsFree() const;
 
   bool offering_ = false;
+  bool dayCompleted_ = false;
   // The prompt now up came by itself.
   bool offered_ = false;
 };

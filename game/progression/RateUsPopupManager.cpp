@@ -13,11 +13,18 @@ void SetActiveIfAny(const engine::Ref<engine::GameObject>& object, bool active) 
   if (object) object->SetActive(active);
 }
 
+}  // namespace
+
 // Like every pop-up, the two hold the game while they are up, so nothing behind them takes a
-// touch meant for them.
-void Halt(bool halted) {
-  GameManager::Instance()->ChangeHaltState(halted ? GameHaltState::HaltTheGame : GameHaltState::UnHaltTheGame);
+// touch meant for them. The prompt holds it from the moment it is asked for: a play pressed
+// during its short delay would have it come up over a box already opening.
+void RateUsPopupManager::Hold(bool held) {
+  if (held == holding_) return;
+  holding_ = held;
+  GameManager::Instance()->ChangeHaltState(held ? GameHaltState::HaltTheGame : GameHaltState::UnHaltTheGame);
 }
+
+namespace {
 }  // namespace
 
 void RateUsPopupManager::ChangeState(RateusPopupManagerState state) {
@@ -26,13 +33,15 @@ void RateUsPopupManager::ChangeState(RateusPopupManagerState state) {
 
 void RateUsPopupManager::ShowRateusPopup() {
   ChangeState(RateusPopupManagerState::Showing);
-  StartCoroutine(ShowPromptLater());
+  Hold(true);
+  StartCoroutine(ShowPromptLater(++promptRequests_));
 }
 
-engine::Routine RateUsPopupManager::ShowPromptLater() {
+engine::Routine RateUsPopupManager::ShowPromptLater(int request) {
   co_await engine::Seconds(kPromptDelay);
+  // Closed (or asked for again) meanwhile.
+  if (request != promptRequests_) co_return;
   SetActiveIfAny(canvas_Gobj, true);
-  Halt(true);
 }
 
 void RateUsPopupManager::RateUs_Button() {
@@ -44,16 +53,16 @@ void RateUsPopupManager::RateUs_Button() {
 void RateUsPopupManager::RateUsClose_Button() { HidePrompt(); }
 
 void RateUsPopupManager::HidePrompt() {
-  const bool wasShown = canvas_Gobj && canvas_Gobj->ActiveSelf();
+  ++promptRequests_;
   SetActiveIfAny(canvas_Gobj, false);
-  if (wasShown) Halt(false);
+  Hold(false);
   ChangeState(RateusPopupManagerState::Closed);
 }
 
 void RateUsPopupManager::ShowRateusReward() {
   rewardClaimed_ = false;
   if (claim_Button) claim_Button->SetInteractable(true);
-  if (!rewardCanvas_Gobj || !rewardCanvas_Gobj->ActiveSelf()) Halt(true);
+  Hold(true);
   SetActiveIfAny(rewardCanvas_Gobj, true);
   ChangeState(RateusPopupManagerState::Showing);
 }
@@ -70,7 +79,7 @@ void RateUsPopupManager::ClaimReward_Button() {
 engine::Routine RateUsPopupManager::CloseRewardLater() {
   co_await engine::Seconds(kRewardCloseDelay);
   SetActiveIfAny(rewardCanvas_Gobj, false);
-  Halt(false);
+  Hold(false);
   ChangeState(RateusPopupManagerState::Closed);
 }
 

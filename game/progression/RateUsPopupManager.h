@@ -34,12 +34,16 @@ class RateUsPopupManager : public GenericSingleton<RateUsPopupManager> {
 
  private:
   void HidePrompt();
-  engine::Routine ShowPromptLater();
+  void Hold(bool held);
+  engine::Routine ShowPromptLater(int request);
   engine::Routine CloseRewardLater();
 
   RateusPopupManagerState State_ = RateusPopupManagerState::none;
   // Set by the first claim of a showing, so a second one (a tap already on its way) pays nothing.
   bool rewardClaimed_ = false;
+  // Whether these pop-ups hold the game now.
+  bool holding_ = false;
+  int promptRequests_ = 0;
 };
 
 }  // namespace game

@@ -152,7 +152,7 @@ TEST_F(DaysAutoplay, ASaveCarriesOnBetweenTheWindowAndHeadless) {
   const BentoRun day1 = RunBento("--headless --autoplay 1 --seed 21 " + SaveDir());
   ASSERT_EQ(day1.exitCode, 0) << day1.output;
   const Progress afterDay1 = ReadSave(folder);
-  EXPECT_EQ(afterDay1, (Progress{2, 2, 1, 1 + day1.boxes, 1, day1.coinsPaid}));
+  EXPECT_EQ(afterDay1, (Progress{2, 2, 1, 1 + day1.boxes, 1, day1.coinsPaid - day1.coinsSpent}));
 
   const BentoRun second = RunBento(window, offscreen);
   ASSERT_EQ(second.exitCode, 0) << second.output;

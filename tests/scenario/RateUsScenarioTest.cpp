@@ -1,9 +1,11 @@
-// On the second day the rate-us prompt comes up over the start screen once the daily reward is
-// answered; while it is up the play button waits, and "later" gives the box back.
+// After a day played through, the rate-us prompt comes up over the next day's start screen once
+// the daily reward is answered; while it is up the play button waits, and "later" gives the box
+// back.
 #include "content/ui/RateUsPopup.h"
 #include "content/ui/StartScreenLayout.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIClick.h"
+#include "game/core/GameManager.h"
 #include "game/core/SimpleSaveSystem.h"
 #include "game/progression/DailyRewardSystem.h"
 #include "tests/scenario/BootedGameTest.h"
@@ -15,13 +17,16 @@ using engine::PlayerPrefs;
 class RateUsScenario : public testing_support::BootedGameTest {
  protected:
   void PrepareSave() override {
-    PlayerPrefs::SetInt(game::SimpleSaveSystem::s_DayNum_Key, 2);
-    PlayerPrefs::SetInt(game::SimpleSaveSystem::s_SceneIndex_Key, 2);
-    PlayerPrefs::SetInt(game::SimpleSaveSystem::s_GlobalLvlNumber_Key, 6);
+    PlayerPrefs::SetInt(game::SimpleSaveSystem::s_GlobalLvlNumber_Key, 4);
   }
 };
 
-TEST_F(RateUsScenario, ThePromptWaitsForTheDailyRewardHoldsThePlayButtonAndLaterGivesTheBoxBack) {
+TEST_F(RateUsScenario, AfterADayThePromptWaitsForTheDailyRewardHoldsThePlayButtonAndLaterGivesTheBoxBack) {
+  ASSERT_TRUE(world().StepUntil(
+      [] { return game::GameManager::Instance()->State == game::GameState::NewDayLoaded; }, 600));
+  // The last box of the day is done; the next day's scene loads.
+  game::SimpleSaveSystem::Instance()->SaveOnDayCompleted();
+  game::GameManager::Instance()->ChangeGameState(game::GameState::DayCompleted, 0.0f);
   ASSERT_TRUE(world().StepUntil([] {
     auto* rewards = game::DailyRewardSystem::InstanceIfAny();
     return rewards && rewards->PopUpOpened;

@@ -19,16 +19,17 @@ using game::RateusPopupManagerState;
 
 class RateUs : public monetization_tests::MonetizationTest {
  protected:
-  void Build(int day) {
-    PlayerPrefs::SetInt(game::SimpleSaveSystem::s_DayNum_Key, day);
+  void Build() {
     PlayerPrefs::SetInt(game::SimpleSaveSystem::s_Coins_Key, 100);
     start = content::BuildStartScreen(content::screens::MakeScreenCanvas("UICanvas", nullptr, 0)->GetTransform());
     manager = content::BuildRateUsPopup(nullptr, start.rateUsButton, start.panel);
     world().Step();
   }
-  // The day is in and its start screen up.
-  void NewDay() {
+  // The day is in and its start screen up; `afterADay`: the player finished the day before in
+  // this session.
+  void NewDay(bool afterADay = true) {
     start.panel->SetActive(true);
+    if (afterADay) game::GameManager::s_OnStateChanged_event.Invoke(game::GameState::DayCompleted);
     game::GameManager::Instance()->ChangeGameState(game::GameState::NewDayLoaded, 0.0f);
     world().StepSeconds(2.0);
   }
@@ -43,11 +44,12 @@ class RateUs : public monetization_tests::MonetizationTest {
   game::RateUsPopupManager* manager = nullptr;
 };
 
-TEST_F(RateUs, ThePromptComesByItselfFromTheSecondDayAndRatingPays250CoinsOnce) {
-  Build(2);
+TEST_F(RateUs, ThePromptComesByItselfAfterADayAndRatingPays250CoinsOnce) {
+  Build();
   NewDay();
   ASSERT_TRUE(Shown(content::kRateUsPromptName));
   EXPECT_EQ(manager->State(), RateusPopupManagerState::Showing);
+  EXPECT_TRUE(game::GameManager::Instance()->IsHalted()) << "the prompt holds the game behind it";
   ASSERT_TRUE(Tap(content::kRateUsRateButtonName));
   EXPECT_EQ(PlayerPrefs::GetInt(game::SimpleSaveSystem::s_RateUs_Key), 1);
   EXPECT_FALSE(Shown(content::kRateUsPromptName));
@@ -64,30 +66,31 @@ TEST_F(RateUs, ThePromptComesByItselfFromTheSecondDayAndRatingPays250CoinsOnce) 
   world().StepSeconds(0.1);
   EXPECT_FALSE(Shown(content::kRateUsRewardName)) << "0.35 s after the claim";
   EXPECT_EQ(manager->State(), RateusPopupManagerState::Closed);
+  EXPECT_FALSE(game::GameManager::Instance()->IsHalted());
 
   NewDay();
   EXPECT_FALSE(Shown(content::kRateUsPromptName)) << "a player who rated is not asked again";
 }
 
-TEST_F(RateUs, ClosingThePromptSavesNothingAndTheFirstDayIsLeftAlone) {
-  Build(1);
-  NewDay();
-  EXPECT_FALSE(Shown(content::kRateUsPromptName)) << "not on the first day";
+TEST_F(RateUs, ClosingThePromptSavesNothingAndADayNotPlayedInTheSessionIsLeftAlone) {
+  Build();
+  NewDay(/*afterADay=*/false);
+  EXPECT_FALSE(Shown(content::kRateUsPromptName)) << "a game that starts on a later day does not ask at once";
   EXPECT_EQ(manager->State(), RateusPopupManagerState::none);
 
-  PlayerPrefs::SetInt(game::SimpleSaveSystem::s_DayNum_Key, 3);
   NewDay();
   ASSERT_TRUE(Shown(content::kRateUsPromptName));
   ASSERT_TRUE(Tap(content::kRateUsCloseButtonName));
   EXPECT_EQ(PlayerPrefs::GetInt(game::SimpleSaveSystem::s_RateUs_Key), 0);
+  EXPECT_FALSE(game::GameManager::Instance()->IsHalted());
   EXPECT_EQ(manager->State(), RateusPopupManagerState::Closed);
   NewDay();
   EXPECT_FALSE(Shown(content::kRateUsPromptName)) << "once a session";
 }
 
 TEST_F(RateUs, TheStartScreensButtonRecordsThePromptAndOpensItWithoutCoins) {
-  Build(1);
-  NewDay();
+  Build();
+  NewDay(/*afterADay=*/false);
   ASSERT_TRUE(Tap(content::kRateUsButtonName));
   EXPECT_EQ(PlayerPrefs::GetInt(game::SimpleSaveSystem::s_RateUs_Key), 1);
   EXPECT_FALSE(Shown(content::kRateUsPromptName)) << "the prompt comes 0.5 s later";
