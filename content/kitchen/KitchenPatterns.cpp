@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace content::kitchen {
 
 namespace {
 
-constexpr int kTextureWidth = 256;
+// Enough pixels per repeat for a seam or a grout line to show, and no more: the patterns are
+// made while a day scene loads.
+constexpr int kPixelsPerRepeat = 12;
+constexpr int kMinWidth = 64;
+constexpr int kMaxWidth = 256;
 
 engine::Color Mix(engine::Color a, engine::Color b, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -57,7 +62,9 @@ engine::Color Sample(const Surface& s, float u, float v) {
     }
     case Pattern::Marble: {
       const float wave = std::sin(u * 2.1f + 3.0f * std::sin(v * 1.3f) + 1.7f * std::sin(u * 0.7f + v * 2.9f));
-      const float vein = std::pow(1.0f - std::abs(wave), 9.0f);
+      const float near = 1.0f - std::abs(wave);
+      const float near2 = near * near, near4 = near2 * near2;
+      const float vein = near4 * near4 * near;
       return Mix(s.a, s.b, vein * 0.85f);
     }
   }
@@ -68,15 +75,22 @@ engine::Color Sample(const Surface& s, float u, float v) {
 
 std::shared_ptr<engine::Texture> MakePatternTexture(const Surface& surface) {
   if (surface.pattern == Pattern::Plain) return nullptr;
-  const int width = kTextureWidth;
-  const int height = std::clamp(static_cast<int>(std::lround(kTextureWidth * surface.aspect)), 16, 2 * kTextureWidth);
+  const int repeatsAcross = std::max(1, surface.repeats);
+  const int width = std::clamp(repeatsAcross * kPixelsPerRepeat, kMinWidth, kMaxWidth);
+  const int height = std::clamp(static_cast<int>(std::lround(width * surface.aspect)), 16, 2 * kMaxWidth);
   auto texture = std::make_shared<engine::Texture>(width, height);
-  const float repeats = static_cast<float>(std::max(1, surface.repeats));
+  const float repeats = static_cast<float>(repeatsAcross);
+  std::uint8_t* pixel = texture->MutablePixels().data();
+  const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); };
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
+    for (int x = 0; x < width; ++x, pixel += 4) {
       const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width) * repeats;
       const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(width) * repeats;
-      texture->SetPixel(x, y, Sample(surface, u, v));
+      const engine::Color c = Sample(surface, u, v);
+      pixel[0] = byte(c.r);
+      pixel[1] = byte(c.g);
+      pixel[2] = byte(c.b);
+      pixel[3] = 255;
     }
   }
   texture->Apply();

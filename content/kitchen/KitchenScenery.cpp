@@ -38,6 +38,8 @@ engine::Feedback* Burst(const std::string& name, engine::Transform* parent, engi
   engine::ConfettiSettings confetti;
   confetti.count = 70;
   confetti.maxSpeed = 5.0f;
+  confetti.minSize = 0.1f;
+  confetti.maxSize = 0.18f;
   feedback->AddPart<engine::ConfettiPart>(confetti);
   feedback->AddPart<engine::SoundPart>("pop", 0.9f, 0.9f, 1.1f);
   return feedback;
@@ -76,7 +78,7 @@ KitchenUpgradeItem* BuildTables(engine::Transform* kitchen) {
   tables->tables.resize(kKitchenLevels + 1);
   for (int level = 1; level <= kKitchenLevels; ++level) {
     tables->tables[static_cast<std::size_t>(level)] =
-        Variant(BuildTableVariant(level, object->GetTransform()), level, {1.8f, 0.0f, -1.8f});
+        Variant(BuildTableVariant(level, object->GetTransform()), level, {0.0f, 0.0f, 0.6f});
   }
   return item;
 }

@@ -51,8 +51,11 @@ engine::Feedback* UpgradeEffect(engine::GameObject& object, engine::Vector3 burs
   engine::GameObject* holder = Group(object.GetName() + "_FB", object.GetTransform(), burstAt);
   auto* feedback = holder->AddComponent<engine::Feedback>();
   feedback->AddPart<engine::ScalePunchPart>(object.GetTransform(), engine::Vector3(0.14f), 0.45f);
+  // Seen from across the room, so bigger pieces than the box's own confetti.
   engine::ConfettiSettings confetti;
-  confetti.count = 36;
+  confetti.count = 40;
+  confetti.minSize = 0.09f;
+  confetti.maxSize = 0.16f;
   feedback->AddPart<engine::ConfettiPart>(confetti);
   feedback->AddPart<engine::SoundPart>("chime", 0.8f, 0.95f, 1.1f);
   return feedback;

@@ -3,6 +3,7 @@
 #include "content/kitchen/KitchenScenery.h"
 #include "content/kitchen/KitchenUpgradePanel.h"
 #include "engine/facilities/Feedback.h"
+#include "engine/facilities/FeedbackEffects.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -154,6 +155,8 @@ TEST_F(Kitchen, BuyingTheTableToLevelTwoSwapsTheTableAndPlaysTheNewOnesEffect) {
   world().Step();
   EXPECT_EQ(Tables(), std::vector<int>{2});
   EXPECT_EQ(second->propUpgrade_FB->PlayCount(), 1);
+  world().Steps(3);
+  EXPECT_FALSE(world().GetSystem<engine::FeedbackEffects>().Particles().empty()) << "confetti over the new table";
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(Buttons("Room"), std::vector<std::string>{"video"}) << "the other cards follow the balance";
 }
