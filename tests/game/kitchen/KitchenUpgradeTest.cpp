@@ -30,6 +30,9 @@ namespace {
 using engine::PlayerPrefs;
 using game::KitchenUpgradeItem;
 
+int heard = 0;
+void Heard() { ++heard; }
+
 class Kitchen : public monetization_tests::MonetizationTest {
  protected:
   void SetUp() override {
@@ -122,8 +125,14 @@ TEST_F(Kitchen, EachLevelCostsItsNumberTimes175AndTheWholeWayIs7875AfterWhichOnl
   EXPECT_TRUE(log.Contains("--self_fixture room,level:10"));
   EXPECT_EQ(Rooms(), std::vector<int>{10});
 
-  // At the maximum an upgrade changes nothing (the card still hears of it).
+  // At the maximum an upgrade changes nothing, and still tells whoever listens.
+  heard = 0;
+  KitchenUpgradeItem::s_KitchenItemUpgraded_event.Add(&Heard);
+  kitchen.room->KitchenItemUpgraded_event.Add(&Heard);
   kitchen.room->Upgrade();
+  KitchenUpgradeItem::s_KitchenItemUpgraded_event.Remove(&Heard);
+  kitchen.room->KitchenItemUpgraded_event.Remove(&Heard);
+  EXPECT_EQ(heard, 2);
   EXPECT_EQ(kitchen.room->UpgradeLevel, 10);
   EXPECT_EQ(PlayerPrefs::GetInt("Room"), 10);
 }
