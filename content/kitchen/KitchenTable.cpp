@@ -43,7 +43,8 @@ const Surface kNoCloth{Pattern::Plain, Color::Clear(), Color::Clear(), 1};
 
 const std::array<TableStyle, kKitchenLevels>& TableStyles() {
   static const std::array<TableStyle, kKitchenLevels> styles = {{
-      {Plain(0xE8E0D6), Color::Hex(0xDCD2C6), Legs::Square, Color::Hex(0xD8CEC2), kNoCloth},
+      // 1: a plain grey-white top on square legs
+      {Plain(0xF4F1EC), Color::Hex(0xC9C1B6), Legs::Square, Color::Hex(0xBFB6AA), kNoCloth},
       {Of(Pattern::Planks, 0xF0D9B5, 0xE2C59A, 9), Color::Hex(0xDDBE93), Legs::Square, Color::Hex(0xDDBE93), kNoCloth},
       {Of(Pattern::Planks, 0xE9BE88, 0xD6A56F, 9), Color::Hex(0xC99460), Legs::Round, Color::Hex(0xC99460),
        Plain(0xCDEBDC)},
