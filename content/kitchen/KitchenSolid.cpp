@@ -5,7 +5,6 @@
 #include "engine/facilities/Feedback.h"
 #include "engine/facilities/ScalePunchPart.h"
 #include "engine/facilities/SoundPart.h"
-
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -30,10 +29,6 @@ engine::GameObject* Solid(const std::string& name, engine::Transform* parent, st
   renderer->SetSharedMaterial(std::move(material));
   return object;
 }
-
-}  // namespace content::kitchen
-
-namespace content::kitchen {
 
 engine::GameObject* SurfaceQuad(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                 engine::Vector3 position, engine::Vector3 degrees, const Surface& surface,
