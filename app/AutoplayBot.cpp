@@ -128,7 +128,7 @@ int AutoplayBot::Run() {
       hands_.Step();
       continue;
     }
-    if (HandlePopUps() || PressPlay() || PlayBox()) continue;
+    if (HandlePopUps() || AnswerRateUs() || BuyKitchenUpgrades() || PressPlay() || PlayBox()) continue;
     // Something else waits for the player (a panel the bot has no rule for): dismiss it.
     if (world_.Now() - recorder_->LastProgressTime() > kDismissAfterSeconds && TapAnyDismissButton()) continue;
     hands_.Step();

@@ -36,6 +36,8 @@ class AutoplayBot {
   // Plays until `days` days are completed and the next one is up; 0 on success, 1 when a box could
   // not be finished or the game stalled (the reason is printed).
   int Run();
+  // On by default: a player with spare coins spends them on the kitchen.
+  void SetBuysKitchenUpgrades(bool buys) { buysKitchenUpgrades_ = buys; }
   // Days, boxes, coins, times and frame costs, as printed at the end of a run.
   void PrintSummary(double wallSeconds) const;
 
@@ -46,6 +48,9 @@ class AutoplayBot {
   bool Finished() const;
   bool HandlePopUps();
   bool PressPlay();
+  // In AutoplayBotKitchen.cpp and AutoplayBotRateUs.cpp.
+  bool BuyKitchenUpgrades();
+  bool AnswerRateUs();
   bool PlayBox();
   bool SelectSet(game::FoodItemSet& set);
   void ScrollTowards(game::FoodItemSet& set);
@@ -71,6 +76,9 @@ class AutoplayBot {
   std::vector<engine::Ref<game::FoodItemSet>> plannedSets_;
   // Which way a finger drag moves the tray, learnt from the first scroll.
   float scrollSign_ = 1.0f;
+  // The box whose start screen the bot last went shopping from, so it goes in once per box.
+  engine::Ref<game::LunchBox> kitchenVisitedFor_;
+  bool buysKitchenUpgrades_ = true;
 };
 
 }  // namespace app

@@ -80,6 +80,7 @@ std::string Contradiction(const Options& options, bool windowGiven) {
     if (!options.clicks.empty() || !options.drags.empty())
       return "--click and --drag cannot be used with --autoplay: the bot plays alone";
   }
+  if (options.autoplayKeepsCoins && options.autoplayDays == 0) return "--autoplay-keep-coins goes with --autoplay DAYS";
   if (!options.screenshot.empty() && options.frames == 0)
     return "--screenshot needs --frames N: the picture is of the last frame";
   if (!options.screenshotVision.empty() && options.screenshot.empty())
@@ -106,6 +107,7 @@ const char* UsageText() {
          "  --headless            run without a window (the screen of a phone unless --device says)\n"
          "  --frames N            stop after N frames (headless: 600, or to the last --click/--drag)\n"
          "  --autoplay DAYS       let the bot play DAYS whole days (with --headless)\n"
+         "  --autoplay-keep-coins the bot buys no kitchen upgrades (with --autoplay)\n"
          "  --seed S              seed of the game's random numbers\n"
          "  --save-dir DIR        keep the save in DIR instead of the user's data directory\n"
          "  --content-dir DIR     read the game's data from DIR (also $BENTO_CONTENT_DIR; by default\n"
@@ -184,6 +186,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       if (!intValue(options.frames, 1)) return std::nullopt;
     } else if (arg == "--autoplay") {
       if (!intValue(options.autoplayDays, 1)) return std::nullopt;
+    } else if (arg == "--autoplay-keep-coins") {
+      options.autoplayKeepsCoins = true;
     } else if (arg == "--seed") {
       int seed = 0;
       if (!intValue(seed, 0)) return std::nullopt;

@@ -29,6 +29,7 @@ struct Options {
   bool headless = false;
   int frames = 0;          // stop after this many frames (0: run until quit)
   int autoplayDays = 0;    // the bot plays this many whole days
+  bool autoplayKeepsCoins = false;  // the bot buys nothing, so the balance is what the boxes paid
   std::optional<unsigned> seed;
   std::filesystem::path saveDir;  // empty: the user's data directory
   std::filesystem::path contentDir;  // empty: found from the program's location

@@ -28,7 +28,7 @@ const std::vector<CameraShot>& CameraShots() {
       {"WinBoxClose", {0.0f, 2.7f, -4.3f}, {0.0f, 0.45f, 0.1f}},
       {"SelectBoxColor", {0.9f, 2.0f, -2.6f}, {0.0f, 0.35f, 0.0f}},
       {"PlaceStickers", {0.0f, 3.2f, -1.4f}, {0.0f, 0.3f, 0.0f}},
-      {"KitchenUpgrade", {0.0f, 2.8f, -6.0f}, {0.0f, 1.2f, 2.0f}},
+      {"KitchenUpgrade", {0.0f, 5.0f, -6.8f}, {0.0f, 0.55f, 1.5f}},
       {"LBCustomization", {0.0f, 2.2f, -3.0f}, {0.0f, 0.4f, 0.0f}},
       {"LBCustomization_SelectColor", {1.0f, 2.0f, -2.5f}, {0.0f, 0.35f, 0.0f}},
       {"LBCustomization_PlaceStickers", {0.0f, 3.1f, -1.3f}, {0.0f, 0.3f, 0.0f}},

@@ -3,6 +3,7 @@
 #include "content/ui/CoinHud.h"
 #include "content/ui/CongratsPanel.h"
 #include "content/ui/PlayScreens.h"
+#include "content/ui/RateUsPopup.h"
 #include "content/ui/ResultScreens.h"
 #include "content/ui/ScreenCanvas.h"
 #include "content/ui/StartScreenLayout.h"
@@ -18,7 +19,8 @@ game::UIManager* BuildMainScreens(game::CoinManager& coins, engine::Transform* p
 
   // Sibling order is drawing order: the loading overlay covers everything, the coin counter
   // stays above the dimmed panels.
-  manager->m_Start_Screen = BuildStartScreen(root).panel;
+  const StartScreenObjects start = BuildStartScreen(root);
+  manager->m_Start_Screen = start.panel;
   manager->m_Congrats_Screen = BuildCongratsPanel(parent);
   // The screen manager outlives the day scenes; so does the panel it shows.
   engine::DontDestroyOnLoad(manager->m_Congrats_Screen);
@@ -30,6 +32,7 @@ game::UIManager* BuildMainScreens(game::CoinManager& coins, engine::Transform* p
   counter.panel->SetActive(false);
 
   BuildCoinOverlay(coins, counter.coinIcon);
+  BuildRateUsPopup(parent, start.rateUsButton, start.panel);
   return manager;
 }
 

@@ -23,6 +23,8 @@ struct BentoRun {
   int boxes = 0;
   int optionalBoxes = 0;
   int coinsPaid = 0;  // box payouts and daily-reward coins as the bot saw them paid
+  int coinsSpent = 0;  // on kitchen upgrades
+  int kitchenUpgrades = 0;
   std::vector<int> scenes;  // the day scene of every box, in order
   std::vector<int> optionalScenes;  // the day scene of every optional box, in order
 };
@@ -45,6 +47,12 @@ BentoRun RunBento(const std::string& arguments, const std::string& environment =
   const std::regex daily(R"(daily reward: \+(\d+) coins)");
   for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), daily); it != std::sregex_iterator(); ++it)
     run.coinsPaid += std::stoi((*it)[1]);
+  const std::regex kitchen(R"(kitchen upgrade: \w+ to level \d+, -(\d+) coins)");
+  for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), kitchen); it != std::sregex_iterator();
+       ++it) {
+    run.coinsSpent += std::stoi((*it)[1]);
+    ++run.kitchenUpgrades;
+  }
   return run;
 }
 
@@ -90,13 +98,14 @@ TEST_F(DaysAutoplay, DayOneAndDayTwoOfAFreshInstallSaveTheirProgressAndExactlyTh
   EXPECT_EQ(day1.boxes, 4) << day1.output;
   EXPECT_GT(day1.coinsPaid, 4 * 75);
   // Every regular level played and the day's end each count one global level.
-  EXPECT_EQ(ReadSave(folder), (Progress{2, 2, 1, 1 + day1.boxes, 1, day1.coinsPaid}))
+  EXPECT_EQ(ReadSave(folder), (Progress{2, 2, 1, 1 + day1.boxes, 1, day1.coinsPaid - day1.coinsSpent}))
       << day1.output;
 
   const BentoRun day2 = RunBento("--headless --autoplay 1 --seed 12 " + SaveDir());
   ASSERT_EQ(day2.exitCode, 0) << day2.output;
   EXPECT_EQ(day2.boxes, 4) << day2.output;
-  EXPECT_EQ(ReadSave(folder), (Progress{3, 3, 1, 1 + day1.boxes + day2.boxes, 1, day1.coinsPaid + day2.coinsPaid}))
+  EXPECT_EQ(ReadSave(folder), (Progress{3, 3, 1, 1 + day1.boxes + day2.boxes, 1,
+                                         day1.coinsPaid - day1.coinsSpent + day2.coinsPaid - day2.coinsSpent}))
       << day2.output;
 }
 
@@ -113,7 +122,13 @@ TEST_F(DaysAutoplay, ElevenDaysWrapTheDaySceneFromElevenBackToOne) {
   const Progress after = ReadSave(folder);
   EXPECT_EQ(after.day, 12);
   EXPECT_EQ(after.scene, 1);
-  EXPECT_EQ(after.coins, days.coinsPaid);
+  EXPECT_EQ(after.coins, days.coinsPaid - days.coinsSpent);
+  // Once the kitchen entry appears the bot spends what it can there, a level at a time.
+  EXPECT_GT(days.kitchenUpgrades, 3) << days.output;
+  EXPECT_TRUE(PlayerPrefs::Open(folder));
+  EXPECT_EQ(PlayerPrefs::GetInt("Room") + PlayerPrefs::GetInt("Table") + PlayerPrefs::GetInt("Prop") - 3,
+            days.kitchenUpgrades);
+  PlayerPrefs::Close();
 
   const BentoRun twelfth = RunBento("--headless --autoplay 1 --seed 6 " + SaveDir());
   ASSERT_EQ(twelfth.exitCode, 0) << twelfth.output;
@@ -137,7 +152,7 @@ TEST_F(DaysAutoplay, ASaveCarriesOnBetweenTheWindowAndHeadless) {
   const BentoRun day1 = RunBento("--headless --autoplay 1 --seed 21 " + SaveDir());
   ASSERT_EQ(day1.exitCode, 0) << day1.output;
   const Progress afterDay1 = ReadSave(folder);
-  EXPECT_EQ(afterDay1, (Progress{2, 2, 1, 1 + day1.boxes, 1, day1.coinsPaid}));
+  EXPECT_EQ(afterDay1, (Progress{2, 2, 1, 1 + day1.boxes, 1, day1.coinsPaid - day1.coinsSpent}));
 
   const BentoRun second = RunBento(window, offscreen);
   ASSERT_EQ(second.exitCode, 0) << second.output;

@@ -19,6 +19,7 @@
 #include "game/placement/LevelFoodSetting.h"
 #include "game/progression/CoinManager.h"
 #include "game/progression/DailyRewardSystem.h"
+#include "game/progression/RateUsPopupManager.h"
 
 #include <fmt/format.h>
 
@@ -331,6 +332,10 @@ bool Monkey::HaltHeldByPopUp() const {
     return true;
   for (const game::OppoAdView* view : world_.FindObjectsOfType<game::OppoAdView>())
     if (view->IsActiveAndEnabled()) return true;
+  // The rate-us prompt holds the game from the moment it is asked for, half a second before it shows.
+  if (const game::RateUsPopupManager* rateUs = game::RateUsPopupManager::InstanceIfAny();
+      rateUs && rateUs->State() == game::RateusPopupManagerState::Showing)
+    return true;
   return false;
 }
 
