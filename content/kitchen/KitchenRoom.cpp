@@ -46,9 +46,10 @@ Surface Of(Pattern pattern, std::uint32_t a, std::uint32_t b, int repeats) {
 const std::array<RoomStyle, kKitchenLevels>& RoomStyles() {
   static const std::array<RoomStyle, kKitchenLevels> styles = {{
       // 1: bare plaster and a plain floor
-      {Plain(Color::Hex(0xE6DDD2)), Plain(Color::Hex(0xF2EBE3))},
+      {Plain(Color::Hex(0xE6DDD2)), Plain(Color::Hex(0xF2EBE3)), Color::Clear(), Color::Hex(0xFFFFFF), Surface{}},
       // 2: light boards, a peach wainscot
-      {Of(Pattern::Planks, 0xEBD3B0, 0xDCBF96, 12), Plain(Color::Hex(0xFCE6D8)), Color::Hex(0xF4C9B4)},
+      {Of(Pattern::Planks, 0xEBD3B0, 0xDCBF96, 12), Plain(Color::Hex(0xFCE6D8)), Color::Hex(0xF4C9B4), Color::Hex(0xFFFFFF),
+       Surface{}},
       // 3: honey boards, white tiles behind the counter
       {Of(Pattern::Planks, 0xE4B883, 0xD2A06C, 12), Plain(Color::Hex(0xFFF1DF)), Color::Clear(), Color::Hex(0xFFFFFF),
        Of(Pattern::Tiles, 0xFFFFFF, 0xD5E9DF, 22)},
