@@ -45,6 +45,7 @@ class AutoplayBot {
  private:
   bool Finished() const;
   bool HandlePopUps();
+  bool HandleCelebration();
   bool PressPlay();
   bool PlayBox();
   bool SelectSet(game::FoodItemSet& set);

@@ -10,6 +10,7 @@
 #include "content/ui/HongbaoWindows.h"
 #include "content/ui/MainScreens.h"
 #include "content/ui/ScreenFadeCover.h"
+#include "content/ui/TutorialScreens.h"
 #include "engine/core/Engine.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTimeController.h"
@@ -51,6 +52,7 @@ void BuildMainScene(engine::Scene&) {
 void BuildGameDay(int day) {
   content::BuildDayScene(LoadDayDescription(day), LevelContentHooks());
   BuildPlacementRig(engine::World::Current().CreateGameObject("Placement")->GetTransform(), FoodCatalogue::Default());
+  BuildRegularLevelHints();
 }
 
 }  // namespace

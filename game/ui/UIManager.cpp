@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/lunchbox/LunchBox.h"
+#include "game/ui/CelebrationScreenUI.h"
 #include "game/ui/FailScreenUI.h"
 #include "game/ui/WinScreenUI.h"
 
@@ -43,6 +44,9 @@ void UIManager::ShowDisplayUIScreen(UIScreenType screenType, float delay, bool s
 engine::Routine UIManager::DelayUIDisplay(UIScreenType screenType, float delay, bool status) {
   co_await engine::Seconds(delay);
   if (engine::GameObject* panel = Panel(screenType)) panel->SetActive(status);
+  if (screenType == UIScreenType::CelebrationScreen && CelebrationScreen) {
+    CelebrationScreen->ChangeState(status ? UIScreenState::Opened : UIScreenState::Closed);
+  }
 }
 
 void UIManager::DisableAllDisplay() { StartCoroutine(DelayDisableAllDisplay()); }
