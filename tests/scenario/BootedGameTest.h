@@ -28,6 +28,11 @@ class BootedGameTest : public GameTest {
   // Opens the box under the start screen, empties its tray, continues past the congratulations
   // and takes the plain payout on the celebration; returns once the payout has been banked.
   void PlayBox() {
+    FinishBoxUpToCelebration();
+    TakePlainPayout();
+  }
+  // Up to the celebration's opening; the unlock windows of the box play while it is up.
+  void FinishBoxUpToCelebration() {
     ASSERT_TRUE(world().StepUntil(
         [&] { return Shown(content::kPlayButtonName) && BoxIs(game::LunchBoxState::StartClosed); }, 600));
     world().StepSeconds(1.0);  // the start screen finishes coming in
@@ -37,6 +42,10 @@ class BootedGameTest : public GameTest {
     ASSERT_TRUE(world().StepUntil([&] { return Shown(content::kCongratsContinueButtonName); }, 300));
     world().StepSeconds(1.5);  // the panel settles before it takes a tap
     ASSERT_TRUE(engine::UIClick::Tap(content::kCongratsContinueButtonName, world()));
+    ASSERT_TRUE(world().StepUntil([&] { return Shown("CelebrationScreen"); }, 300));
+  }
+  // Skips the celebration's video offer; returns once the payout has been banked.
+  void TakePlainPayout() {
     ASSERT_TRUE(world().StepUntil([&] { return Shown(content::kCelebrationSkipButtonName); }, 600));
     ASSERT_TRUE(engine::UIClick::Tap(content::kCelebrationSkipButtonName, world()));
     ASSERT_TRUE(world().StepUntil(
