@@ -114,7 +114,8 @@ game::CelebrationScreenUI* BuildCelebrationScreen(engine::Transform* parent, eng
   engine::Button* rv = popup::MakeButton(kCelebrationRvButtonName, card, "看视频 ×3", {0.0f, -330.0f},
                                          {560.0f, 150.0f}, palette::Mint);
   rv->onClick.Add(screen, &game::CelebrationScreenUI::ClaimMultiplier_Button_RV_Clicked);
-  popup::Panel("VideoBadge", rv->GetTransform(), {-230.0f, 55.0f}, {90.0f, 60.0f}, palette::Rose, 20.0f);
+  engine::Image* badge = popup::Panel("VideoBadge", rv->GetTransform(), {-230.0f, 55.0f}, {90.0f, 60.0f}, palette::Rose, 20.0f);
+  popup::Label("Play", badge->GetTransform(), "▶", {4.0f, 0.0f}, {90.0f, 60.0f}, 36, Color::White(), true);
   engine::Button* noRv = popup::MakeButton(kCelebrationNoRvButtonName, card, "看视频 ×3", {0.0f, -330.0f},
                                            {560.0f, 150.0f}, palette::Grey);
   noRv->onClick.Add(screen, &game::CelebrationScreenUI::ClaimMultiplier_Button_NORV_Clicked);

@@ -73,7 +73,7 @@ game::NarrativeProgressBar* BuildNarrativeProgressBar(engine::Transform* screens
 
   engine::Image* label = popup::Panel(kNarrativeDayLabelName, root->GetTransform(), {0.0f, 0.0f}, {300.0f, 100.0f},
                                     palette::Rose, 50.0f);
-  screens::Pin(label, {0.5f, 1.0f}, {0.0f, -420.0f});
+  screens::Pin(label, {0.5f, 1.0f}, {0.0f, -560.0f});
   bar->currentNarrative_text =
       popup::Label("DayText", label->GetTransform(), game::NarrativeProgressBar::DayLabel(1), {0.0f, 0.0f},
                    {300.0f, 100.0f}, 56, Color::White(), true);
@@ -82,7 +82,7 @@ game::NarrativeProgressBar* BuildNarrativeProgressBar(engine::Transform* screens
   constexpr float kSpacing = 150.0f;
   engine::Image* group = popup::Panel("GroupedBar", root->GetTransform(), {0.0f, 0.0f},
                                     {kSpacing * (kNarrativeSlots - 1) + 120.0f, 110.0f}, Color(1.0f, 1.0f, 1.0f, 0.35f), 55.0f);
-  screens::Pin(group, {0.5f, 1.0f}, {0.0f, -540.0f});
+  screens::Pin(group, {0.5f, 1.0f}, {0.0f, -690.0f});
   const float width = kSpacing * (kNarrativeSlots - 1);
   popup::Panel("Track", group->GetTransform(), {0.0f, 0.0f}, {width, 22.0f}, palette::Cream, 11.0f);
   engine::Image* fill = popup::Panel("Fill", group->GetTransform(), {0.0f, 0.0f}, {width, 22.0f}, palette::Mint, 11.0f);
@@ -103,19 +103,22 @@ game::FirstBoxTutorial* BuildFirstBoxTutorial(engine::Transform* parent) {
   engine::Canvas* canvas = screens::MakeScreenCanvas("TutorialCanvas", parent, kTutorialOrder);
   engine::GameObject* root = screens::MakeScreenPanel("FirstBoxTutorial", canvas->GetTransform());
   auto* tutorial = root->AddComponent<game::FirstBoxTutorial>();
-  engine::RectTransform* hand = Hand(root->GetTransform());
+  engine::GameObject* guide = screens::MakeScreenPanel("TutorialGuide", root->GetTransform());
+  tutorial->guide = guide;
+  // The caption stays put above the tray while the hand moves.
+  engine::Image* pill =
+      popup::Panel("Caption", guide->GetTransform(), {0.0f, 0.0f}, {820.0f, 100.0f}, Color::Hex(0x6D4C41, 0.8f), 50.0f);
+  screens::Pin(pill, {0.5f, 0.0f}, {0.0f, 760.0f});
+  tutorial->caption = popup::Label("Text", pill->GetTransform(), "", {0.0f, 0.0f}, {800.0f, 100.0f}, 46, Color::White(), true);
+  engine::RectTransform* hand = Hand(guide->GetTransform());
   hand->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
   tutorial->hand = hand;
-
-  engine::Image* pill = popup::Panel("Caption", hand->GetTransform(), {0.0f, 150.0f}, {700.0f, 96.0f},
-                                   Color::Hex(0x6D4C41, 0.8f), 48.0f);
-  tutorial->caption = popup::Label("Text", pill->GetTransform(), "", {0.0f, 0.0f}, {700.0f, 96.0f}, 44, Color::White(), true);
 
   auto* movement = root->AddComponent<game::HandMovement>();
   movement->HandRect = hand;
   movement->hand = hand->GetGameObject();
   movement->dashText = pill->GetGameObject();
-  hand->GetGameObject()->SetActive(false);
+  guide->SetActive(false);
   return tutorial;
 }
 

@@ -22,7 +22,7 @@ void FirstBoxTutorial::OnEnable() {
   MiniLevel::s_OnStateChanged_event.Add(this, &FirstBoxTutorial::OnMiniLevelState);
   FoodPlacer::s_SelectedFoodItem_event.Add(this, &FirstBoxTutorial::OnFoodSelected);
   FoodPlacer::s_FoodItemSpawned_event.Add(this, &FirstBoxTutorial::OnFoodSpawned);
-  if (step_ == Step::Waiting && hand) hand->GetGameObject()->SetActive(false);
+  if (step_ == Step::Waiting && guide) guide->SetActive(false);
 }
 
 void FirstBoxTutorial::OnDisable() {
@@ -49,7 +49,7 @@ void FirstBoxTutorial::OnFoodSpawned(FoodItem*) {
 void FirstBoxTutorial::Enter(Step step) {
   step_ = step;
   stepTime_ = 0.0f;
-  if (hand) hand->GetGameObject()->SetActive(step == Step::Pick || step == Step::Stroke);
+  if (guide) guide->SetActive(step == Step::Pick || step == Step::Stroke);
   if (caption) caption->SetText(step == Step::Pick ? kPickText : step == Step::Stroke ? kStrokeText : "");
 }
 

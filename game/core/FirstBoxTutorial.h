@@ -23,7 +23,9 @@ class FirstBoxTutorial : public engine::Behaviour {
   static constexpr const char* kStrokeText = "按住在便当盒上划动，放进食物";
   static constexpr float kStrokeReach = 260.0f;  // canvas units either side of the box's middle
 
-  // Scene data: the hand (on a screen canvas, anchored at its lower-left corner) and its caption.
+  // Scene data: the guide shown while it teaches, the hand in it (on a screen canvas, anchored at
+  // its lower-left corner) and the caption.
+  engine::Ref<engine::GameObject> guide;
   engine::Ref<engine::RectTransform> hand;
   engine::Ref<engine::Text> caption;
 
