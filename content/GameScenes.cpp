@@ -17,6 +17,7 @@
 #include "game/core/LevelLoadSystem.h"
 #include "game/core/PersistantObject.h"
 #include "game/core/SimpleSaveSystem.h"
+#include "game/placement/ScoreManager.h"
 #include "game/progression/CoinManager.h"
 #include "game/progression/GemManager.h"
 
@@ -37,6 +38,7 @@ void BuildMainScene(engine::Scene&) {
   world.CreateGameObject("LevelLoadSystem")->AddComponent<game::LevelLoadSystem>();
   auto* coins = world.CreateGameObject("CoinManager")->AddComponent<game::CoinManager>();
   world.CreateGameObject("GemManager")->AddComponent<game::GemManager>();
+  world.CreateGameObject("ScoreManager")->AddComponent<game::ScoreManager>();
   engine::GameObject* persistent = world.CreateGameObject("PersistantObject");
   persistent->AddComponent<game::PersistantObject>();
   BuildAudioManager(persistent->GetTransform());

@@ -3,12 +3,15 @@
 #include "content/ui/CelebrationScreen.h"
 #include "content/ui/CoinHud.h"
 #include "content/ui/CongratsPanel.h"
+#include "content/ui/FeedbackMoments.h"
 #include "content/ui/PlayScreens.h"
 #include "content/ui/ResultScreens.h"
+#include "content/ui/ScoreScreens.h"
 #include "content/ui/ScreenCanvas.h"
 #include "content/ui/StartScreenLayout.h"
 #include "content/ui/TutorialScreens.h"
 #include "game/core/FirstBoxTutorial.h"
+#include "game/debug/DevOptions.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/CelebrationScreenUI.h"
 #include "game/ui/UIManager.h"
@@ -24,6 +27,9 @@ game::UIManager* BuildMainScreens(game::CoinManager& coins, engine::Transform* p
   // stays above the dimmed panels.
   manager->m_Start_Screen = BuildStartScreen(root).panel;
   BuildNarrativeProgressBar(root);
+  manager->m_Active_Screen = BuildActiveScreen(root);
+  manager->m_Fail_Screen = BuildFailScreen(root);
+  BuildGameTip(root);
   manager->m_Congrats_Screen = BuildCongratsPanel(parent);
   // The screen manager outlives the day scenes; so does the panel it shows.
   engine::DontDestroyOnLoad(manager->m_Congrats_Screen);
@@ -39,6 +45,7 @@ game::UIManager* BuildMainScreens(game::CoinManager& coins, engine::Transform* p
 
   BuildCoinOverlay(coins, counter.coinIcon);
   engine::DontDestroyOnLoad(BuildFirstBoxTutorial(parent)->GetGameObject());
+  if (game::DevOptions::IsDevBuild()) BuildVideoMoments();
   return manager;
 }
 

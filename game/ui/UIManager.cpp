@@ -107,6 +107,8 @@ void UIManager::OnLunchBoxState(LunchBoxState state) {
   const bool waitingClosed = state == LunchBoxState::StartClosed;
   ShowDisplayUIScreen(UIScreenType::StartScreen, 0.1f, waitingClosed);
   ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.1f, waitingClosed);
+  // The in-play header, with the day and the score, is up while the player fills the box.
+  ShowDisplayUIScreen(UIScreenType::ActiveScreen, 0.1f, state == LunchBoxState::Opened);
 }
 
 // The panel belongs to a box of the day that is going away; the next day's first box arms its
