@@ -42,6 +42,7 @@ bool BoxSlot::InsideCompartment(engine::Vector3 position) const {
 
 void BoxSlot::OnFoodPlacedPosition(engine::Vector3 position) {
   if (!InsideCompartment(position)) return;
+  spawnedSinceRelease_ = true;
   if (std::find(placedPositions.begin(), placedPositions.end(), position) == placedPositions.end()) {
     placedPositions.push_back(position);
   }
@@ -50,11 +51,14 @@ void BoxSlot::OnFoodPlacedPosition(engine::Vector3 position) {
 // The stroke is over: judge it while its spots are still listed, then forget them shortly after.
 void BoxSlot::ResetOnRelease() {
   CheckAndPlayPerfection();
+  spawnedSinceRelease_ = false;
   StartCoroutine(ClearAfterRelease());
 }
 
 engine::Routine BoxSlot::ClearAfterRelease() {
   co_await engine::Seconds(kResetDelay);
+  // A stroke begun within the delay (the tap that picked a set is a release too) keeps its spots.
+  if (spawnedSinceRelease_) co_return;
   placedPositions.clear();
   horiPositions.clear();
   vertiPositions.clear();

@@ -54,6 +54,8 @@ class BoxSlot : public engine::Behaviour {
   bool CollectLine(int axis, int count, std::vector<engine::Vector3>& line);
   void Praise();
 
+  bool spawnedSinceRelease_ = false;
+
   static inline engine::StaticReset s_reset{[] { s_TextsIndexValue = 0; }};
 };
 

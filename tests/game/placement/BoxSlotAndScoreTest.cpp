@@ -77,6 +77,15 @@ TEST_F(BoxSlots, AStrokeThatFillsExactlyARowOrAColumnIsPraisedOnRelease) {
   EXPECT_EQ(praise_->words.size(), 0u);
 }
 
+TEST_F(BoxSlots, AStrokeBegunJustAfterTheTapThatPickedTheSetKeepsItsFirstSpots) {
+  game::PlayerInput::s_OnUserReleasedInp_event.Invoke();  // the tap on the tray
+  world().StepSeconds(0.3);
+  game::FoodPlacer::s_FoodSpwanedPoint_event.Invoke({0, 0, 0});
+  world().StepSeconds(0.3);  // the tap's delayed clearing comes meanwhile
+  Stroke({{1, 0, 0}, {2, 0, 0}});
+  EXPECT_EQ(praise_->words, std::vector<std::string>{"Perfect"});
+}
+
 TEST_F(BoxSlots, ACompartmentCountsOnlyTheSpotsInsideItsVolumeInItsOwnCells) {
   auto* volume = slot_->GetGameObject()->AddComponent<engine::BoxCollider>();
   volume->SetSize({1.5f, 0.6f, 1.0f});
