@@ -185,7 +185,9 @@ engine::Routine LevelManager::CelebrateAndPay(MiniLevel& level, CelebrationScree
   celebration.ExpectPayout(SavePositionWithPayout());
   ui->ShowDisplayUIScreen(UIScreenType::CelebrationScreen, 0.25f, true);
   ui->ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.25f, true);
-  co_await engine::Until([&screen] { return !screen || screen->State() == UIScreenState::Opened; });
+  co_await engine::Until([&screen] {
+    return !screen || (screen->State() == UIScreenState::Opened && screen->GetGameObject()->ActiveInHierarchy());
+  });
 
   level.ChangeState(MiniLevelState::ShowPopups);
   co_await engine::Seconds(0.1f);

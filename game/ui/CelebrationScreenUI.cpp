@@ -59,6 +59,8 @@ void CelebrationScreenUI::OnDisable() {
   ShowButton(claimMultipler_button_NoRV, false);
   ShowButton(skip_button, false);
   if (adReady_FB) adReady_FB->Stop();
+  // Also when a loading day takes every panel away without the screen manager's switch.
+  ChangeState(UIScreenState::Closed);
 }
 
 void CelebrationScreenUI::ExpectPayout(std::function<void()> bankedWith) {
