@@ -12,6 +12,7 @@
 #include "game/core/FirstBoxTutorial.h"
 #include "game/core/SimpleSaveSystem.h"
 #include "game/monetization/LumoAnalyticsService.h"
+#include "game/progression/CoinScreenUI.h"
 #include "game/progression/DailyRewardSystem.h"
 #include "game/placement/FoodItemSet.h"
 #include "game/placement/Placement.h"
@@ -122,6 +123,10 @@ TEST_F(FirstBoxCelebration, TheHandTeachesThePickAndTheStrokeAndTheVideoTriplesT
   EXPECT_EQ(PlayerPrefs::GetInt(game::SimpleSaveSystem::s_MiniLvlNum_Key, 1), 2) << "the position moves with the coins";
   EXPECT_EQ(engine::FindObjectOfType<game::CelebrationScreenUI>()->rewardedCoins_text->GetText(),
             std::to_string(3 * pending));
+  world().StepSeconds(game::CelebrationScreenUI::kCoinsAnimDoneDelay + 0.1);
+  const auto* counter = engine::FindObjectOfType<game::CoinScreenUI>();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->coins_Text->GetText(), std::to_string(coinsBefore + 3 * pending)) << "the counter catches up";
   const game::AnalyticsEvent* watched = game::LumoAnalyticsService::LastEvent("rvWatched");
   ASSERT_NE(watched, nullptr);
   EXPECT_EQ(watched->params.count("adReady"), 0u);
