@@ -151,6 +151,7 @@ void AutoplayBot::Fail(const std::string& reason) {
 }
 
 bool AutoplayBot::HandlePopUps() {
+  if (HandleCelebration()) return true;
   if (game::DailyRewardSystem* daily = game::DailyRewardSystem::InstanceIfAny(); daily && daily->PopUpOpened) {
     if (hands_.TapButton(daily->claim_Button.Get())) return true;
     // Nothing left to claim today: close the pop-up.

@@ -47,6 +47,7 @@ class AutoplayBot {
  private:
   bool Finished() const;
   bool HandlePopUps();
+  bool HandleCelebration();
   bool PressPlay();
   // In AutoplayBotKitchen.cpp and AutoplayBotRateUs.cpp.
   bool BuyKitchenUpgrades();

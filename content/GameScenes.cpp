@@ -11,6 +11,7 @@
 #include "content/ui/HongbaoWindows.h"
 #include "content/ui/MainScreens.h"
 #include "content/ui/ScreenFadeCover.h"
+#include "content/ui/TutorialScreens.h"
 #include "engine/core/Engine.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTimeController.h"
@@ -18,6 +19,7 @@
 #include "game/core/Localization.h"
 #include "game/core/PersistantObject.h"
 #include "game/core/SimpleSaveSystem.h"
+#include "game/placement/ScoreManager.h"
 #include "game/progression/CoinManager.h"
 #include "game/progression/GemManager.h"
 
@@ -38,6 +40,7 @@ void BuildMainScene(engine::Scene&) {
   world.CreateGameObject("LevelLoadSystem")->AddComponent<game::LevelLoadSystem>();
   auto* coins = world.CreateGameObject("CoinManager")->AddComponent<game::CoinManager>();
   world.CreateGameObject("GemManager")->AddComponent<game::GemManager>();
+  world.CreateGameObject("ScoreManager")->AddComponent<game::ScoreManager>();
   engine::GameObject* persistent = world.CreateGameObject("PersistantObject");
   persistent->AddComponent<game::PersistantObject>();
   BuildAudioManager(persistent->GetTransform());
@@ -53,6 +56,7 @@ void BuildMainScene(engine::Scene&) {
 void BuildGameDay(int day) {
   content::BuildDayScene(LoadDayDescription(day), LevelContentHooks());
   BuildPlacementRig(engine::World::Current().CreateGameObject("Placement")->GetTransform(), FoodCatalogue::Default());
+  BuildRegularLevelHints();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/lunchbox/LunchBoxPart.h"
+#include "game/placement/BoxSlot.h"
 #include "game/placement/OverFlowCollider.h"
 #include "game/placement/PerfectionChecker.h"
 #include "game/placement/Placement.h"
@@ -13,6 +14,7 @@
 #include "game/placement/PlacementsHandler.h"
 #include "game/placement/TagsAndLayers.h"
 
+#include <cmath>
 #include <string>
 
 namespace content {
@@ -163,6 +165,11 @@ void BuildJudges(engine::GameObject& root, const BoxModel& model, BoxObjects& ou
                                         OnFloor(c.Center(), model.wallHeight * 0.5f), TagsAndLayers::PerfectionChecker);
     AddBox(checker, {size.x, model.wallHeight, size.y}, true);
     out.checkers.push_back(checker->AddComponent<game::PerfectionChecker>());
+    // The same volume counts the rows and columns a stroke completes, in the box's own cells.
+    auto* slot = checker->AddComponent<game::BoxSlot>();
+    slot->cellSize = model.cellSize;
+    slot->horizontalCount = static_cast<int>(std::lround(size.x / model.cellSize));
+    slot->verticalCount = static_cast<int>(std::lround(size.y / model.cellSize));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/lunchbox/LunchBox.h"
 #include "game/lunchbox/LunchBoxData.h"
+#include "game/placement/LunchBoxNutrition.h"
 #include "game/lunchbox/LunchBoxMesh.h"
 #include "game/lunchbox/LunchBoxPart.h"
 #include "game/lunchbox/LunchBoxSetting.h"
@@ -51,6 +52,7 @@ game::LunchBox* AttachLunchBox(GameObject& box, const LunchBoxOptions& options, 
   setting->JumpToOpen = options.jumpToOpen;
   setting->IsPopperBox = options.isPopperBox;
   auto* data = box.AddComponent<game::LunchBoxData>();
+  box.AddComponent<game::LunchBoxNutrition>();  // kept, not shown: a day's boxes are judged by their look
   data->Type = options.type;
   data->IsdefaultUnlocked = options.defaultUnlocked;
   box.AddComponent<engine::Animator>()->SetController(MakeLidController(hinge));

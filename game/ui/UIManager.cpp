@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/lunchbox/LunchBox.h"
+#include "game/ui/CelebrationScreenUI.h"
 #include "game/ui/FailScreenUI.h"
 #include "game/ui/WinScreenUI.h"
 
@@ -43,6 +44,9 @@ void UIManager::ShowDisplayUIScreen(UIScreenType screenType, float delay, bool s
 engine::Routine UIManager::DelayUIDisplay(UIScreenType screenType, float delay, bool status) {
   co_await engine::Seconds(delay);
   if (engine::GameObject* panel = Panel(screenType)) panel->SetActive(status);
+  if (screenType == UIScreenType::CelebrationScreen && CelebrationScreen) {
+    CelebrationScreen->ChangeState(status ? UIScreenState::Opened : UIScreenState::Closed);
+  }
 }
 
 void UIManager::DisableAllDisplay() { StartCoroutine(DelayDisableAllDisplay()); }
@@ -103,6 +107,8 @@ void UIManager::OnLunchBoxState(LunchBoxState state) {
   const bool waitingClosed = state == LunchBoxState::StartClosed;
   ShowDisplayUIScreen(UIScreenType::StartScreen, 0.1f, waitingClosed);
   ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.1f, waitingClosed);
+  // The in-play header, with the day and the score, is up while the player fills the box.
+  ShowDisplayUIScreen(UIScreenType::ActiveScreen, 0.1f, state == LunchBoxState::Opened);
 }
 
 // The panel belongs to a box of the day that is going away; the next day's first box arms its

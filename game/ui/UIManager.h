@@ -9,6 +9,8 @@
 
 namespace game {
 
+class CelebrationScreenUI;
+
 class UIManager : public GenericSingleton<UIManager> {
  public:
   // Scene data.
@@ -18,6 +20,8 @@ class UIManager : public GenericSingleton<UIManager> {
   engine::Ref<engine::GameObject> m_Coin_Screen;
   engine::Ref<engine::GameObject> m_Loading_Screen;
   engine::Ref<engine::GameObject> m_Celebration_Screen;
+  // The payout panel on m_Celebration_Screen; its State follows the last finished switch.
+  engine::Ref<CelebrationScreenUI> CelebrationScreen;
   // Shown once per finished box, before its payout; its continue button hides it again.
   engine::Ref<engine::GameObject> m_Congrats_Screen;
 
