@@ -1,11 +1,16 @@
 #include "content/levels/LevelHooks.h"
 
 #include "content/boxes/BoxBuilder.h"
+#include "content/boxes/StackedBoxBuilder.h"
+#include "content/lunchbox/PopperBoxBuilder.h"
+#include "content/lunchbox/ToppingStageBuilder.h"
 #include "content/foods/FoodTray.h"
 #include "content/levels/TrayDescriptions.h"
+#include "game/lunchbox/LunchBoxPart.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -29,7 +34,8 @@ void WarnIfTrayDoesNotFit(const TrayDescription& tray, const BoxModel& box) {
     const engine::Vector2 size = FoodCatalogue::FootprintSize(footprint) / box.cellSize;
     cellsWanted += size.x * size.y * static_cast<float>(record->data->CanStack ? 1 : set.count);
   }
-  const float cells = box.inner.x * box.inner.y / (box.cellSize * box.cellSize);
+  const float floors = static_cast<float>(std::max(1, box.layers));
+  const float cells = floors * box.inner.x * box.inner.y / (box.cellSize * box.cellSize);
   if (cellsWanted > cells) {
     engine::Log::Warning("tray \"{}\": its grid foods need {} cells, {} has {}", tray.name, cellsWanted,
                          game::ToString(box.model), cells);
@@ -47,6 +53,13 @@ std::optional<BoxModel> ModelFor(game::LunchBoxType type) {
   return borrowed;
 }
 
+engine::Transform* FindLid(engine::GameObject& box) {
+  for (game::LunchBoxPart* part : box.GetComponentsInChildren<game::LunchBoxPart>(true)) {
+    if (part->Part() == game::LunchBoxParts::LidBody) return part->GetTransform();
+  }
+  return box.GetTransform();
+}
+
 }  // namespace
 
 engine::GameObject* BuildLevelBox(const MiniLevelDescription& level, int position, engine::Transform* parent) {
@@ -54,10 +67,17 @@ engine::GameObject* BuildLevelBox(const MiniLevelDescription& level, int positio
   options.type = level.box;
   options.jumpToOpen = level.jumpToOpen;
   options.isPopperBox = level.popperBox;
+  options.hasToppings = level.toppings;
   const std::string name = fmt::format("{}_{}", game::ToString(level.box), position);
   const std::optional<BoxModel> model = ModelFor(level.box);
-  engine::GameObject* box =
-      model ? LunchBoxModelPrefab(*model, options, name).Build() : PlainLunchBoxPrefab(name, options).Build();
+  engine::GameObject* box = nullptr;
+  if (model && model->layers > 0) {
+    box = StackedLunchBoxPrefab(*model, level.stackLayers, options, name).Build();
+  } else {
+    box = model ? LunchBoxModelPrefab(*model, options, name).Build() : PlainLunchBoxPrefab(name, options).Build();
+  }
+  if (level.popperBox) AddPopper(*box, FindLid(*box), 0.04f);
+  if (level.toppings && model) AddToppingStage(*box, model->inner, model->wallHeight);
   box->GetTransform()->SetParent(parent, false);
   return box;
 }

@@ -50,6 +50,7 @@ game::LunchBox* AttachLunchBox(GameObject& box, const LunchBoxOptions& options, 
   auto* setting = box.AddComponent<game::LunchBoxSetting>();
   setting->JumpToOpen = options.jumpToOpen;
   setting->IsPopperBox = options.isPopperBox;
+  setting->HasToppings = options.hasToppings;
   auto* data = box.AddComponent<game::LunchBoxData>();
   data->Type = options.type;
   data->IsdefaultUnlocked = options.defaultUnlocked;
@@ -66,8 +67,8 @@ game::LunchBox* AttachLunchBox(GameObject& box, const LunchBoxOptions& options, 
 
   engine::Feedback* closed = MakeFeedback(box, "BoxClosed_FB");
   closed->AddPart<engine::SoundPart>("pop", 0.9f);
-  closed->AddPart<engine::HapticPart>(0.4f, 0.05f)->SetDelay(kLidCloseSeconds);
-  closed->AddPart<engine::ScalePunchPart>(box.GetTransform(), Vector3(0.08f), 0.3f)->SetDelay(kLidCloseSeconds);
+  closed->AddPart<engine::HapticPart>(0.4f, 0.05f)->SetDelay(hinge.closeSeconds);
+  closed->AddPart<engine::ScalePunchPart>(box.GetTransform(), Vector3(0.08f), 0.3f)->SetDelay(hinge.closeSeconds);
   lunchBox->boxClosed_FB = closed;
 
   engine::Feedback* finished = MakeFeedback(box, "BoxFinished_FB");
