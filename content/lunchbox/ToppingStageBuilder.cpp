@@ -83,6 +83,7 @@ void BuildPanel(engine::Transform* stage, game::ToppingPlacer& placer) {
   engine::Image* shake = popup::Panel(kToppingShakeControlName, t, {0.0f, 0.0f}, {320.0f, 150.0f},
                                       popup::palette::Pink, 40.0f);
   screens::Pin(shake, {0.5f, row}, {0.0f, 0.0f});
+  shake->SetRaycastTarget(true);  // held, not clicked: the control itself takes the finger
   popup::Label("ToppingShakeText", shake->GetTransform(), kToppingShakeText, {0.0f, 0.0f}, {300.0f, 120.0f}, 44,
                popup::palette::Cocoa, true);
   shake->GetGameObject()->AddComponent<game::ToppingShakeControl>()->toppingPlacer = &placer;
