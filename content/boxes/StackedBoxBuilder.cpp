@@ -84,7 +84,13 @@ engine::GameObject* BuildTray(engine::Transform* stack, const BoxModel& model, c
                               BoxObjects& all) {
   engine::GameObject* object = engine::World::Current().CreateGameObject(TrayName(tray), stack);
   object->GetTransform()->SetLocalPosition(StackedPosition(g, tray));
-  const BoxObjects floor = BuildBoxFloor(*object, model, tray);
+  // Every other tray a shade lighter, so the tiers read apart.
+  BoxModel look = model;
+  if (tray % 2 == 0) {
+    const auto lighter = [](float c) { return c + (1.0f - c) * 0.35f; };
+    look.body = {lighter(model.body.r), lighter(model.body.g), lighter(model.body.b), 1.0f};
+  }
+  const BoxObjects floor = BuildBoxFloor(*object, look, tray);
   all.overflows.insert(all.overflows.end(), floor.overflows.begin(), floor.overflows.end());
   all.checkers.insert(all.checkers.end(), floor.checkers.begin(), floor.checkers.end());
   AddTapFace(*object, model, g);

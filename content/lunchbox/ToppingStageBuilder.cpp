@@ -29,6 +29,9 @@ namespace {
 
 using engine::Vector3;
 
+// Cap down and tipped well over, top away from the camera, the way a shaker is held to pour.
+const Vector3 kShakerTilt{65.0f, 0.0f, 0.0f};
+
 engine::GameObject* Solid(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh,
                           Vector3 at, std::shared_ptr<engine::Material> material) {
   engine::GameObject* object = engine::World::Current().CreateGameObject(name, parent);
@@ -53,18 +56,24 @@ engine::Prefab ChocoChipPrefab() {
   });
 }
 
-// A round jar with a domed, holed cap, hung upside down over the box.
+// A round jar with a holed cap, hung over the box and tipped over so it reads as a shaker from
+// above. The animator rocks its "Body".
 engine::GameObject* BuildShaker(engine::Transform* stage, float hangHeight) {
   engine::GameObject* shaker = engine::World::Current().CreateGameObject("ToppingShaker", stage);
-  shaker->GetTransform()->SetLocalPosition({0.0f, hangHeight, 0.0f});
+  shaker->GetTransform()->SetLocalPosition({0.0f, hangHeight, 0.25f});
+  engine::Transform* body = engine::World::Current().CreateGameObject("Body", shaker->GetTransform())->GetTransform();
+  body->SetLocalEulerAngles(kShakerTilt);
   const auto glass = std::make_shared<engine::Material>("ShakerJar", engine::Color::Hex(0xFFF0F6, 0.85f));
   glass->SetTransparent(true);
   const auto cap = std::make_shared<engine::Material>("ShakerCap", engine::Color::Hex(0xF783AC));
   const auto chips = std::make_shared<engine::Material>("ShakerChips", engine::Color::Hex(0x5C3A21));
-  Solid("Jar", shaker->GetTransform(), engine::Mesh::Cylinder(0.28f, 0.6f), {0.0f, 0.35f, 0.0f}, glass);
-  Solid("ChipsInside", shaker->GetTransform(), engine::Mesh::Cylinder(0.24f, 0.3f), {0.0f, 0.48f, 0.0f}, chips);
-  Solid("Cap", shaker->GetTransform(), engine::Mesh::Cylinder(0.3f, 0.14f), {0.0f, 0.0f, 0.0f}, cap);
-  Solid("Knob", shaker->GetTransform(), engine::Mesh::Sphere(0.1f), {0.0f, 0.7f, 0.0f}, cap);
+  Solid("Jar", body, engine::Mesh::Cylinder(0.22f, 0.55f), {0.0f, 0.33f, 0.0f}, glass);
+  Solid("ChipsInside", body, engine::Mesh::Cylinder(0.19f, 0.28f), {0.0f, 0.45f, 0.0f}, chips);
+  Solid("Cap", body, engine::Mesh::Cylinder(0.24f, 0.12f), {0.0f, 0.0f, 0.0f}, cap);
+  for (int i = 0; i < 3; ++i) {
+    Solid("Hole", body, engine::Mesh::Sphere(0.035f), {-0.1f + 0.1f * static_cast<float>(i), -0.06f, 0.0f}, chips);
+  }
+  Solid("Knob", body, engine::Mesh::Sphere(0.08f), {0.0f, 0.64f, 0.0f}, cap);
   return shaker;
 }
 
@@ -98,12 +107,12 @@ void BuildPanel(engine::Transform* stage, game::ToppingPlacer& placer) {
 
 std::shared_ptr<engine::AnimatorController> MakeShakerController() {
   auto still = std::make_shared<engine::AnimationClip>("ShakerStill", 0.1f);
-  still->AddEulerCurve("", {{0.0f, Vector3(0.0f)}});
+  still->AddEulerCurve("Body", {{0.0f, kShakerTilt}});
   // Tipped over the box, rocked once per shake; the chip leaves at the end of the swing.
   auto shaking = std::make_shared<engine::AnimationClip>("ShakerShake", kShakeSeconds, true);
-  shaking->AddEulerCurve("", {{0.0f, Vector3(0.0f, 0.0f, -14.0f)},
-                              {kShakeSeconds * 0.5f, Vector3(0.0f, 0.0f, 14.0f)},
-                              {kShakeSeconds, Vector3(0.0f, 0.0f, -14.0f)}})
+  shaking->AddEulerCurve("Body", {{0.0f, kShakerTilt + Vector3(0.0f, 0.0f, -16.0f)},
+                                  {kShakeSeconds * 0.5f, kShakerTilt + Vector3(0.0f, 0.0f, 16.0f)},
+                                  {kShakeSeconds, kShakerTilt + Vector3(0.0f, 0.0f, -16.0f)}})
       .AddEvent(0.5f, "SpawnTopping");
   auto controller = std::make_shared<engine::AnimatorController>("ToppingShaker");
   controller->AddBool(game::ToppingPlacer::kShakeParameter);
@@ -118,7 +127,7 @@ void AddToppingStage(engine::GameObject& box, engine::Vector2 inner, float wallH
   engine::World& world = engine::World::Current();
   engine::GameObject* holder = world.CreateGameObject("Toppings", box.GetTransform());
   engine::GameObject* stage = world.CreateGameObject(kToppingStageName, box.GetTransform());
-  engine::GameObject* shaker = BuildShaker(stage->GetTransform(), wallHeight + 1.1f);
+  engine::GameObject* shaker = BuildShaker(stage->GetTransform(), wallHeight + 1.2f);
   auto* animator = shaker->AddComponent<engine::Animator>();
   animator->SetController(MakeShakerController());
   auto* placer = shaker->AddComponent<game::ToppingPlacer>();
@@ -126,9 +135,9 @@ void AddToppingStage(engine::GameObject& box, engine::Vector2 inner, float wallH
   placer->toppingsHolder = holder->GetTransform();
   placer->data.push_back({game::ToppingType::ChocoChip, ChocoChipPrefab()});
   // Three spouts spread over the floor, so a few shakes sprinkle the whole box.
-  const Vector3 spouts[] = {{-inner.x * 0.28f, -0.1f, -inner.y * 0.15f},
-                            {0.0f, -0.1f, inner.y * 0.2f},
-                            {inner.x * 0.28f, -0.1f, -inner.y * 0.1f}};
+  const Vector3 spouts[] = {{-inner.x * 0.28f, -0.1f, -inner.y * 0.3f},
+                            {0.0f, -0.1f, -0.05f},
+                            {inner.x * 0.28f, -0.1f, -inner.y * 0.25f}};
   for (int i = 0; i < 3; ++i) {
     engine::GameObject* point = world.CreateGameObject("SpawnPoint_" + std::to_string(i), shaker->GetTransform());
     point->GetTransform()->SetLocalPosition(spouts[i]);

@@ -253,7 +253,8 @@ void FoodPlacer::OnMiniLvlState(MiniLevelState state, MiniLevelType type) {
 }
 
 void FoodPlacer::OnLunchBoxState(LunchBoxState state) {
-  if (state == LunchBoxState::Close) SetButtonsActive(false);
+  // Undo and reload act on the tray, which is gone while the box takes toppings.
+  if (state == LunchBoxState::Close || state == LunchBoxState::PlaceToppings) SetButtonsActive(false);
   if (state == LunchBoxState::FinishClosed && currentLevelType != MiniLevelType::ThemedLevel) {
     EnableProgressionIndication();
   }
