@@ -7,6 +7,7 @@
 #include "content/foods/FoodTray.h"
 #include "content/levels/TrayDescriptions.h"
 #include "game/lunchbox/LunchBoxPart.h"
+#include "game/placement/LevelFoodSetting.h"
 
 #include <fmt/format.h>
 
@@ -89,9 +90,14 @@ engine::GameObject* BuildLevelFoodSetting(const MiniLevelDescription& level, int
     if (!level.foodSetting.empty()) engine::Log::Error("level {}: no tray named \"{}\"", position, level.foodSetting);
     return engine::World::Current().CreateGameObject(name, parent);
   }
-  if (const BoxModel* model = BoxModels::Default().Find(level.box)) WarnIfTrayDoesNotFit(*tray, *model);
+  const BoxModel* model = BoxModels::Default().Find(level.box);
+  if (model) WarnIfTrayDoesNotFit(*tray, *model);
   TrayObjects objects = BuildFoodTray(parent, tray->sets, FoodCatalogue::Default());
   objects.root->SetName(name);
+  // The tray of a stacked box shows only while one of its trays is out.
+  if (auto* setting = objects.root->GetComponent<game::LevelFoodSetting>(); setting && model && model->layers > 0) {
+    setting->IsStacked_LFS = true;
+  }
   return objects.root;
 }
 
