@@ -142,7 +142,12 @@ std::vector<game::FoodItemSet*> AutoplayBot::CurrentTraySets() const {
 
 game::LunchBoxStackLayer* AutoplayBot::NextTray(game::LunchBox& box) {
   const std::vector<game::FoodItemSet*> sets = CurrentTraySets();
-  for (game::LunchBoxStackLayer* tray : box.GetComponentsInChildren<game::LunchBoxStackLayer>()) {
+  const std::vector<game::LunchBoxStackLayer*> trays = box.GetComponentsInChildren<game::LunchBoxStackLayer>();
+  // The tray of food is first shown with the first tray taken out: until then the bot, like a
+  // player, does not know what it holds.
+  const bool unseen = std::any_of(sets.begin(), sets.end(), [](const game::FoodItemSet* s) { return !s->MyFoodItem(); });
+  if (unseen) return trays.empty() ? nullptr : trays.front();
+  for (game::LunchBoxStackLayer* tray : trays) {
     for (const game::FoodItemSet* set : sets)
       if (HasRoomOnTray(box, *set, *tray)) return tray;
   }
