@@ -109,7 +109,8 @@ void BuildStackPanels(engine::GameObject& root, game::LunchBoxStacked& stacked) 
   engine::GameObject* hint = engine::World::Current().CreateGameObject("StackHint", t);
   engine::Text* hintText = popup::Label("StackHintText", hint->GetTransform(), kStackHintText, {0.0f, 0.0f},
                                         {900.0f, 120.0f}, 54, popup::palette::Cocoa, true);
-  screens::Pin(hintText, {0.5f, 0.8f}, {0.0f, 0.0f});
+  // Low on the screen, where the food tray shows once a tray is out, clear of the stack.
+  screens::Pin(hintText, {0.5f, 0.2f}, {0.0f, 0.0f});
   hint->SetActive(false);
   stacked.tutorial_Gobj = hint;
 

@@ -34,7 +34,7 @@ const std::vector<CameraShot>& CameraShots() {
       {"LBCustomization_PlaceStickers", {0.0f, 3.1f, -1.3f}, {0.0f, 0.3f, 0.0f}},
       // The tiered box: the whole stack from the front, then the tray taken out of it, which stands
       // on the table in front of the stack (content/boxes/StackedBoxBuilder.h), seen like a box.
-      {"LBStackedSelectLayer", {0.0f, 3.4f, -4.6f}, {0.0f, 0.9f, -0.2f}},
+      {"LBStackedSelectLayer", {0.0f, 3.6f, -5.0f}, {0.0f, 1.0f, -0.2f}},
       {"LBStackedPlaceFood", {0.0f, 4.6f, -2.6f}, {0.0f, 0.0f, -1.55f}},
       {"LBStackedFinish", {0.0f, 2.8f, -4.4f}, {0.0f, 0.9f, 0.0f}},
   };

@@ -140,6 +140,7 @@ TEST_F(StackedBox, TapsCountOnlyOnceTheStackIsReadyAndOneTrayIsOutAtATime) {
   PutBack();
   EXPECT_EQ(Stack().SelectedLayer(), nullptr);
   EXPECT_FALSE(trays[0]->IsSelected);
+  EXPECT_EQ(CameraShot(), "LBStackedSelectLayer");
   const std::vector<LunchBoxStackedState> expected = {
       LunchBoxStackedState::Idle,        LunchBoxStackedState::UnstackingLayer, LunchBoxStackedState::Unstacked,
       LunchBoxStackedState::StackingLayer, LunchBoxStackedState::Stacked,     LunchBoxStackedState::Idle};
@@ -152,8 +153,19 @@ TEST_F(StackedBox, OnlyTheTrayOutTakesFoodAndGetsItsMatchingBackWhenItComesOutAg
   PressPlay();
   ASSERT_TRUE(world().StepUntil([&] { return Stack().State() == LunchBoxStackedState::Idle; }, 300));
   std::vector<game::LunchBoxStackLayer*> trays = Trays();
+  // A food picked while every tray is in the stack switches no spot on.
+  engine::GameObject* setting = engine::FindObjectOfType<game::LevelManager>()->CurrentMiniLevel()->ItemSetting.Get();
+  game::FoodItem* donut = nullptr;
+  for (game::FoodItem* copy : setting->GetComponentsInChildren<game::FoodItem>(true)) {
+    if (copy->Data().Type == game::FoodItemType::Donut) donut = copy;
+  }
+  ASSERT_NE(donut, nullptr);
+  game::FoodPlacer::s_SelectedFoodItem_event.Invoke(donut);
+  world().StepSeconds(0.2);
+  for (const game::LunchBoxStackLayer* tray : trays) EXPECT_TRUE(Shown(*tray).empty());
 
   TakeOut(*trays[0]);
+  EXPECT_TRUE(Shown(*trays[0]).empty()) << "this tray was never out with a food picked";
   EXPECT_FALSE(Shown("StackHint"));
   ASSERT_NE(Pick(game::FoodItemType::Donut), nullptr);
   const std::vector<game::Placement*> offered = Shown(*trays[0]);
@@ -230,6 +242,7 @@ TEST_F(StackedBox, FoodRunningOutWhileATrayIsOutPutsItBackAndClosesTheBox) {
   EXPECT_NEAR(finishedAt_ - states_[0].at, 0.25, 0.05);
   EXPECT_NEAR(states_[1].at - start, 1.0, 0.1);
   EXPECT_FALSE(Shown(content::kStackLayerOkButtonName));
+  EXPECT_EQ(CameraShot(), "LBStackedFinish");
 }
 
 }  // namespace
