@@ -6,6 +6,7 @@
 #include "game/lunchbox/LunchBoxStackLayer.h"
 #include "game/monetization/AdPlaySequenceSystem.h"
 #include "game/monetization/ZorvAdsManager.h"
+#include "game/placement/OutsideFoodReturner.h"
 
 #include <string>
 
@@ -107,17 +108,24 @@ void LunchBoxStacked::SetSelectedLayer(LunchBoxStackLayer* layer) {
 void LunchBoxStacked::LBLayerOk_Button() {
   AdPlaySequenceSystem* ads = AdPlaySequenceSystem::Instance();
   if (!ads->ShowInterAds) {
-    if (SelectedLayer_ && State_ == LunchBoxStackedState::Unstacked) StackSelected();
+    if (SelectedLayer_ && State_ == LunchBoxStackedState::Unstacked) StartCoroutine(StackWhenSettled());
   } else if (const GameManager* manager = GameManager::InstanceIfAny(); !manager || !manager->IsHalted()) {
     engine::Ref<LunchBoxStacked> self(this);
     ads->StartCoroutine(ads->AdSequenceInter_ActionCompleted("layerDone", [self] {
       LunchBoxStacked* stacked = self.Get();
       if (stacked && stacked->SelectedLayer_ && stacked->State_ == LunchBoxStackedState::Unstacked) {
-        stacked->StackSelected();
+        stacked->StartCoroutine(stacked->StackWhenSettled());
       }
     }));
   }
   ZorvAdsManager::showInterstitial(ZorvAdsManager::activity_win);
+}
+
+// A food still hanging over the tray or falling into it would be left behind as the tray slides
+// away, so the tray goes back once its food is at rest.
+engine::Routine LunchBoxStacked::StackWhenSettled() {
+  co_await engine::Until([] { return !OutsideFoodReturner::AnyBoxSettling(); });
+  if (SelectedLayer_ && State_ == LunchBoxStackedState::Unstacked) StackSelected();
 }
 
 void LunchBoxStacked::StackSelected() {

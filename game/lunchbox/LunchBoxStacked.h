@@ -55,6 +55,7 @@ class LunchBoxStacked : public engine::Behaviour {
   engine::Routine ShowOkButtonAfterDelay();
   engine::Routine CloseLidAfterDelay();
   engine::Routine RaiseFinishedAfterDelay();
+  engine::Routine StackWhenSettled();
   void ApplyStateEffects(LunchBoxStackedState state);
   void StackSelected();
   void SetActiveIfAny(const engine::Ref<engine::GameObject>& object, bool active);

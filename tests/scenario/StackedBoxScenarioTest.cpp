@@ -16,6 +16,7 @@
 #include "game/placement/Placement.h"
 #include "tests/scenario/BootedGameTest.h"
 
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -75,7 +76,8 @@ class StackedBox : public testing_support::BootedGameTest {
   }
   void PutBack() {
     ASSERT_TRUE(engine::UIClick::Tap(content::kStackLayerOkButtonName, world()));
-    ASSERT_TRUE(world().StepUntil([&] { return Stack().State() == LunchBoxStackedState::Idle; }, 120));
+    // The tray waits for its food to come to rest before it goes back.
+    ASSERT_TRUE(world().StepUntil([&] { return Stack().State() == LunchBoxStackedState::Idle; }, 400));
   }
   // Picks the tray set of `type` the way a finger lifted over it does.
   game::FoodItemSet* Pick(game::FoodItemType type) {
@@ -173,9 +175,16 @@ TEST_F(StackedBox, OnlyTheTrayOutTakesFoodAndGetsItsMatchingBackWhenItComesOutAg
   for (const game::Placement* spot : offered) EXPECT_EQ(spot->Type(), game::PlacementType::one_one);
   EXPECT_TRUE(Shown(*trays[1]).empty()) << "the tray in the stack offers nothing";
   Drop(*offered.front());
-  PutBack();
+  PutBack();  // at once, while the donut still hangs over its spot
   EXPECT_TRUE(Shown(*trays[0]).empty()) << "a tray put back offers nothing";
-  ASSERT_EQ(trays[0]->FoodItems().size(), 1u);
+  world().StepSeconds(2.0);
+  ASSERT_EQ(trays[0]->FoodItems().size(), 1u) << "the donut came to rest in its tray before it moved";
+  const engine::Vector3 onTray =
+      trays[0]->GetTransform()->InverseTransformPoint(trays[0]->FoodItems().front()->GetTransform()->GetPosition());
+  EXPECT_LT(std::abs(onTray.x), 0.75f);
+  EXPECT_LT(std::abs(onTray.z), 0.5f);
+  EXPECT_LT(onTray.y, 0.45f);
+  EXPECT_EQ(CurrentBox()->FoodItems().size(), 1u);
   EXPECT_EQ(trays[0]->FoodItems().front()->GetComponentInParent<game::LunchBoxStackLayer>(), trays[0])
       << "the food rides with its tray";
 
