@@ -20,9 +20,11 @@ namespace {
 
 // Grid foods need spots of their footprint in the box; a tray that asks for more than the box can
 // take leaves the level unfinishable, which is worth a line in the log while authoring.
-void WarnIfTrayDoesNotFit(const TrayDescription& tray, const BoxModel& box) {
+// `trays` counts the trays of a stacked box in play (0: all of them).
+void WarnIfTrayDoesNotFit(const TrayDescription& tray, const BoxModel& box, int trays) {
   std::map<game::PlacementType, int> spots;
-  for (const BoxPlacement& placement : box.placements) ++spots[placement.type];
+  const auto inPlay = [trays](int layer) { return trays <= 0 || layer <= trays; };
+  for (const BoxPlacement& placement : box.placements) spots[placement.type] += inPlay(placement.layer);
   float cellsWanted = 0.0f;
   for (const TraySet& set : tray.sets) {
     const FoodRecord* record = FoodCatalogue::Default().Find(set.type);
@@ -35,7 +37,7 @@ void WarnIfTrayDoesNotFit(const TrayDescription& tray, const BoxModel& box) {
     const engine::Vector2 size = FoodCatalogue::FootprintSize(footprint) / box.cellSize;
     cellsWanted += size.x * size.y * static_cast<float>(record->data->CanStack ? 1 : set.count);
   }
-  const float floors = static_cast<float>(std::max(1, box.layers));
+  const float floors = static_cast<float>(std::max(1, trays > 0 ? std::min(trays, box.layers) : box.layers));
   const float cells = floors * box.inner.x * box.inner.y / (box.cellSize * box.cellSize);
   if (cellsWanted > cells) {
     engine::Log::Warning("tray \"{}\": its grid foods need {} cells, {} has {}", tray.name, cellsWanted,
@@ -91,7 +93,7 @@ engine::GameObject* BuildLevelFoodSetting(const MiniLevelDescription& level, int
     return engine::World::Current().CreateGameObject(name, parent);
   }
   const BoxModel* model = BoxModels::Default().Find(level.box);
-  if (model) WarnIfTrayDoesNotFit(*tray, *model);
+  if (model) WarnIfTrayDoesNotFit(*tray, *model, level.stackLayers);
   TrayObjects objects = BuildFoodTray(parent, tray->sets, FoodCatalogue::Default());
   objects.root->SetName(name);
   // The tray of a stacked box shows only while one of its trays is out.
