@@ -128,7 +128,7 @@ int AutoplayBot::Run() {
       hands_.Step();
       continue;
     }
-    if (HandlePopUps() || AnswerRateUs() || BuyKitchenUpgrades() || PressPlay() || PlayBox()) continue;
+    if (HandlePopUps() || AnswerRateUs() || BuyKitchenUpgrades() || PressPlay() || OpenPopperBox() || PlayBox()) continue;
     // Something else waits for the player (a panel the bot has no rule for): dismiss it.
     if (world_.Now() - recorder_->LastProgressTime() > kDismissAfterSeconds && TapAnyDismissButton()) continue;
     hands_.Step();
@@ -192,7 +192,9 @@ bool AutoplayBot::PlayBox() {
   game::MiniLevel* level = CurrentLevel();
   if (!level || level->State() != game::MiniLevelState::Playing || GameHalted()) return false;
   game::LunchBox* box = level->LunchBox.Get();
+  if (box && box->State() == game::LunchBoxState::PlaceToppings) return PlayToppings(*box);
   if (!box || box->State() != game::LunchBoxState::Opened) return false;
+  if (game::LunchBoxStacked* stacked = box->Stacked(); stacked && PlayStackedBox(*box, *stacked)) return true;
   game::FoodItemSet* set = workingSet_.Get();
   if (!set || set->IsEmpty() || !set->GetGameObject()->ActiveInHierarchy()) {
     set = nullptr;
@@ -307,7 +309,7 @@ bool AutoplayBot::PlaceFoods(game::LunchBox& box, game::FoodItemSet& set) {
 
 std::optional<std::vector<int>> AutoplayBot::PlannedSpots(game::LunchBox& box, const game::FoodItemSet& set,
                                                           const std::vector<SeenSpot>& spots) {
-  const std::vector<game::FoodItemSet*> sets = world_.FindObjectsOfType<game::FoodItemSet>();
+  const std::vector<game::FoodItemSet*> sets = CurrentTraySets();
   std::vector<SeenSet> tray;
   for (const game::FoodItemSet* candidate : sets) tray.push_back(SeeSet(*candidate));
   const bool sameTray = plannedBox_.Get() == &box && plannedSets_.size() == sets.size() &&
@@ -352,6 +354,16 @@ void AutoplayBot::PrintSummary(double wallSeconds) const {
               recorder_->DaysCompleted(), recorder_->Boxes().size(), recorder_->CoinsPaid(), gameSeconds, wallSeconds,
               wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0, static_cast<long long>(hands_.Frames()),
               percentile(0.5), percentile(0.99));
+  int stacked = 0, popper = 0, themed = 0, toppings = 0, optional = 0;
+  for (const BoxRecord& box : recorder_->Boxes()) {
+    stacked += box.stacked;
+    popper += box.popper;
+    themed += box.type == game::MiniLevelType::ThemedLevel;
+    toppings += box.toppings;
+    optional += box.optional;
+  }
+  std::printf("autoplay: boxes played: %d stacked, %d popper, %d themed, %d with toppings, %d optional\n", stacked,
+              popper, themed, toppings, optional);
   std::fflush(stdout);
 }
 

@@ -15,6 +15,8 @@
 namespace game {
 class FoodItemSet;
 class LunchBox;
+class LunchBoxStackLayer;
+class LunchBoxStacked;
 }  // namespace game
 
 namespace app {
@@ -61,6 +63,16 @@ class AutoplayBot {
   std::optional<std::vector<int>> PlannedSpots(game::LunchBox& box, const game::FoodItemSet& set,
                                                const std::vector<SeenSpot>& spots);
   bool TapAnyDismissButton();
+  // The special boxes (AutoplayBotBoxes.cpp): a popper's prompt, a stacked box's trays and a
+  // dessert box's shaker. Each returns true when it acted or waited this turn.
+  bool OpenPopperBox();
+  bool PlayToppings(game::LunchBox& box);
+  bool PlayStackedBox(game::LunchBox& box, game::LunchBoxStacked& stacked);
+  game::LunchBoxStackLayer* NextTray(game::LunchBox& box);
+  // The sets of the level in play, shown or not.
+  std::vector<game::FoodItemSet*> CurrentTraySets() const;
+  game::FoodItemSet* SetForTray(game::LunchBox& box, const game::LunchBoxStackLayer& tray);
+  bool HasRoomOnTray(game::LunchBox& box, const game::FoodItemSet& set, const game::LunchBoxStackLayer& tray);
   void Fail(const std::string& reason);
 
   engine::World& world_;
@@ -80,6 +92,8 @@ class AutoplayBot {
   // The box whose start screen the bot last went shopping from, so it goes in once per box.
   engine::Ref<game::LunchBox> kitchenVisitedFor_;
   bool buysKitchenUpgrades_ = true;
+  // Taps on a popper that did not pop it; after a few the bot opens the box anyway.
+  int popperTries_ = 0;
 };
 
 }  // namespace app

@@ -9,10 +9,14 @@
 namespace content {
 namespace {
 
-float FloorArea(const BoxModel& model) {
+bool InPlay(int layer, int trays) { return trays <= 0 || layer <= trays; }
+
+float FloorArea(const BoxModel& model, int trays) {
   if (model.compartments.empty()) return model.inner.x * model.inner.y;
   float area = 0.0f;
-  for (const BoxCompartment& compartment : model.compartments) area += compartment.Size().x * compartment.Size().y;
+  for (const BoxCompartment& compartment : model.compartments) {
+    if (InPlay(compartment.layer, trays)) area += compartment.Size().x * compartment.Size().y;
+  }
   return area;
 }
 
@@ -22,7 +26,7 @@ std::string Describe(const std::map<game::PlacementType, int>& counts) {
   return text;
 }
 
-void CheckTrayFits(const TrayDescription& tray, const BoxModel& model, const FoodCatalogue& catalogue,
+void CheckTrayFits(const TrayDescription& tray, const BoxModel& model, int trays, const FoodCatalogue& catalogue,
                    const std::string& where, std::vector<std::string>& errors) {
   std::vector<game::PlacementType> gridFoods;
   std::map<game::PlacementType, int> counts;
@@ -37,7 +41,7 @@ void CheckTrayFits(const TrayDescription& tray, const BoxModel& model, const Foo
     for (int i = 0; i < set.count; ++i) gridFoods.push_back(record->data->RequiredPlacementType);
     counts[record->data->RequiredPlacementType] += set.count;
   }
-  const std::vector<SpotRect> spots = SpotsOf(model);
+  const std::vector<SpotRect> spots = SpotsOf(model, trays);
   const auto packing = PackFootprints(spots, gridFoods);
   if (!packing) {
     errors.push_back(fmt::format("{}: tray \"{}\" does not fit {}: its grid foods ({}) cannot all have spots at once",
@@ -46,7 +50,7 @@ void CheckTrayFits(const TrayDescription& tray, const BoxModel& model, const Foo
   }
   float gridArea = 0.0f;
   for (int spot : *packing) gridArea += (spots[spot].max.x - spots[spot].min.x) * (spots[spot].max.y - spots[spot].min.y);
-  const float room = (FloorArea(model) - gridArea) * kFreeFoodFloorShare;
+  const float room = (FloorArea(model, trays) - gridArea) * kFreeFoodFloorShare;
   if (freeFoodArea > room + 1e-4f) {
     errors.push_back(fmt::format("{}: tray \"{}\" does not fit {}: its free foods cover {:.2f} of floor, {:.2f} is left "
                                  "for them",
@@ -75,10 +79,14 @@ void CheckUnlocked(const MiniLevelDescription& level, const TrayDescription* tra
 
 }  // namespace
 
-std::vector<SpotRect> SpotsOf(const BoxModel& model) {
+std::vector<SpotRect> SpotsOf(const BoxModel& model, int trays) {
   std::vector<SpotRect> spots;
-  for (const BoxPlacement& placement : model.placements)
-    spots.push_back({placement.type, placement.center - placement.size * 0.5f, placement.center + placement.size * 0.5f});
+  for (const BoxPlacement& placement : model.placements) {
+    if (!InPlay(placement.layer, trays)) continue;
+    const engine::Vector2 shift{static_cast<float>(placement.layer) * (model.inner.x + 1.0f), 0.0f};
+    const engine::Vector2 centre = placement.center + shift;
+    spots.push_back({placement.type, centre - placement.size * 0.5f, centre + placement.size * 0.5f});
+  }
   return spots;
 }
 
@@ -91,8 +99,9 @@ std::vector<std::string> CheckDay(const DayDescription& day, int dayNumber, cons
     const TrayDescription* tray = level.foodSetting.empty() ? nullptr : content.trays.Find(level.foodSetting);
     CheckUnlocked(level, tray, dayNumber, static_cast<int>(i), content.unlocks, where, errors);
     // Regular and themed levels are played from a tray; the other kinds bring their own settings.
-    const bool needsTray =
-        level.type == game::MiniLevelType::RegularLevel || level.type == game::MiniLevelType::ThemedLevel;
+    const bool needsTray = level.type == game::MiniLevelType::RegularLevel ||
+                           level.type == game::MiniLevelType::ThemedLevel ||
+                           level.type == game::MiniLevelType::StackedBox;
     if (!needsTray && level.foodSetting.empty()) continue;
     if (level.foodSetting.empty()) {
       errors.push_back(where + ": field \"foodSetting\" must name a tray: a level with no food never ends");
@@ -113,7 +122,11 @@ std::vector<std::string> CheckDay(const DayDescription& day, int dayNumber, cons
       errors.push_back(fmt::format("{}: field \"box\": no box model {}", where, game::ToString(level.box)));
       continue;
     }
-    CheckTrayFits(*tray, *model, content.catalogue, where, errors);
+    if (model->layers > 0 && level.type != game::MiniLevelType::StackedBox) {
+      errors.push_back(fmt::format("{}: field \"type\": the tiered {} is played as a StackedBox level", where,
+                                   game::ToString(level.box)));
+    }
+    CheckTrayFits(*tray, *model, level.stackLayers, content.catalogue, where, errors);
   }
   return errors;
 }

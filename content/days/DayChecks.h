@@ -32,7 +32,9 @@ struct DayContent {
 // `dayNumber` places the day among the unlocks.
 std::vector<std::string> CheckDay(const DayDescription& day, int dayNumber, const std::string& fileName,
                                   const DayContent& content);
-// The grid spots of a box model as the packer sees them.
-std::vector<SpotRect> SpotsOf(const BoxModel& model);
+// The grid spots of a box model as the packer sees them. The trays of a stacked model are laid
+// side by side, so spots of different trays never overlap; `trays` (0 for all) counts the trays
+// in play from the bottom.
+std::vector<SpotRect> SpotsOf(const BoxModel& model, int trays = 0);
 
 }  // namespace content

@@ -50,6 +50,8 @@ MiniLevelDescription ReadMiniLevel(const json& entry, const std::string& where, 
   level.isRvOnlyPlayed = reader.Bool("isRvOnlyPlayed", level.isRvOnlyPlayed);
   level.jumpToOpen = reader.Bool("jumpToOpen", level.jumpToOpen);
   level.popperBox = reader.Bool("popperBox", level.popperBox);
+  level.stackLayers = reader.Int("layers", false, 2, 4).value_or(level.stackLayers);
+  level.toppings = reader.Bool("toppings", level.toppings);
   level.foodSetting = reader.String("foodSetting", false);
   return level;
 }

@@ -51,6 +51,7 @@ game::LunchBox* AttachLunchBox(GameObject& box, const LunchBoxOptions& options, 
   auto* setting = box.AddComponent<game::LunchBoxSetting>();
   setting->JumpToOpen = options.jumpToOpen;
   setting->IsPopperBox = options.isPopperBox;
+  setting->HasToppings = options.hasToppings;
   auto* data = box.AddComponent<game::LunchBoxData>();
   box.AddComponent<game::LunchBoxNutrition>();  // kept, not shown: a day's boxes are judged by their look
   data->Type = options.type;
@@ -68,8 +69,8 @@ game::LunchBox* AttachLunchBox(GameObject& box, const LunchBoxOptions& options, 
 
   engine::Feedback* closed = MakeFeedback(box, "BoxClosed_FB");
   closed->AddPart<engine::SoundPart>("pop", 0.9f);
-  closed->AddPart<engine::HapticPart>(0.4f, 0.05f)->SetDelay(kLidCloseSeconds);
-  closed->AddPart<engine::ScalePunchPart>(box.GetTransform(), Vector3(0.08f), 0.3f)->SetDelay(kLidCloseSeconds);
+  closed->AddPart<engine::HapticPart>(0.4f, 0.05f)->SetDelay(hinge.closeSeconds);
+  closed->AddPart<engine::ScalePunchPart>(box.GetTransform(), Vector3(0.08f), 0.3f)->SetDelay(hinge.closeSeconds);
   lunchBox->boxClosed_FB = closed;
 
   engine::Feedback* finished = MakeFeedback(box, "BoxFinished_FB");

@@ -6,6 +6,7 @@
 #include "game/core/MiniLevel.h"
 #include "game/lunchbox/LunchBox.h"
 #include "game/lunchbox/LunchBoxData.h"
+#include "game/lunchbox/LunchBoxStacked.h"
 
 namespace game {
 
@@ -14,6 +15,8 @@ void CameraSwitcher::OnEnable() {
   MiniLevel::s_OnStateChanged_event.Add(this, &CameraSwitcher::OnMiniLevelState);
   GameManager::s_OnStateChanged_event.Add(this, &CameraSwitcher::OnGameState);
   LunchBoxData::s_LunchBoxType_event.Add(this, &CameraSwitcher::OnLunchBoxType);
+  LunchBoxStacked::s_OnLBStackedState_event.Add(this, &CameraSwitcher::OnLBStackedState);
+  LunchBoxStacked::s_LBStackedFinished_event.Add(this, &CameraSwitcher::OnLBStackedFinished);
 }
 
 void CameraSwitcher::OnDisable() {
@@ -21,6 +24,8 @@ void CameraSwitcher::OnDisable() {
   MiniLevel::s_OnStateChanged_event.Remove(this, &CameraSwitcher::OnMiniLevelState);
   GameManager::s_OnStateChanged_event.Remove(this, &CameraSwitcher::OnGameState);
   LunchBoxData::s_LunchBoxType_event.Remove(this, &CameraSwitcher::OnLunchBoxType);
+  LunchBoxStacked::s_OnLBStackedState_event.Remove(this, &CameraSwitcher::OnLBStackedState);
+  LunchBoxStacked::s_LBStackedFinished_event.Remove(this, &CameraSwitcher::OnLBStackedFinished);
 }
 
 void CameraSwitcher::Start() { animator_ = GetComponent<engine::Animator>(); }
@@ -58,6 +63,13 @@ void CameraSwitcher::OnLunchBoxState(LunchBoxState state) {
 void CameraSwitcher::OnMiniLevelState(MiniLevelState, MiniLevelType type) { currentMiniLvlType = type; }
 
 void CameraSwitcher::OnLunchBoxType(LunchBoxType type) { currentLunchBoxType = type; }
+
+void CameraSwitcher::OnLBStackedState(LunchBoxStackedState state) {
+  if (state == LunchBoxStackedState::Unstacked) PlayShot("LBStackedPlaceFood");
+  if (state == LunchBoxStackedState::StackingLayer) PlayShot("LBStackedSelectLayer");
+}
+
+void CameraSwitcher::OnLBStackedFinished() { PlayShot("LBStackedFinish"); }
 
 void CameraSwitcher::OnGameState(GameState state) {
   switch (state) {

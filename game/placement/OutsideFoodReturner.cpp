@@ -19,11 +19,23 @@ LunchBox* OutsideFoodReturner::Box() const {
   return box != nullptr && box->State() == LunchBoxState::Opened ? box : nullptr;
 }
 
+// A food is judged against the floor it was put on: the box's own, or the tray of a stacked box
+// that holds it, which may stand out in front of the box.
+const engine::Transform& OutsideFoodReturner::FloorOf(const FoodItem& food) const {
+  const engine::Transform* holder = food.GetTransform()->GetParent();
+  if (holder == nullptr || holder == GetTransform()) return *GetTransform();
+  const engine::Transform* floor = holder->GetParent();
+  for (const engine::Transform* t = floor; t != nullptr; t = t->GetParent()) {
+    if (t == GetTransform()) return floor == nullptr ? *GetTransform() : *floor;
+  }
+  return *GetTransform();
+}
+
 bool OutsideFoodReturner::IsInside(const FoodItem& food) const {
   const engine::Collider* bounds = food.GetComponent<engine::Collider>();
   const engine::Vector3 middle = bounds ? food.GetTransform()->TransformPoint(bounds->GetCenter())
                                         : food.GetTransform()->GetPosition();
-  const engine::Vector3 p = GetTransform()->InverseTransformPoint(middle);
+  const engine::Vector3 p = FloorOf(food).InverseTransformPoint(middle);
   return std::abs(p.x) <= innerSize.x * 0.5f && std::abs(p.z) <= innerSize.y * 0.5f && p.y >= 0.0f &&
          p.y <= wallHeight;
 }
@@ -74,7 +86,7 @@ void OutsideFoodReturner::FixedUpdate() {
   for (Watch& watch : watched_) {
     if (!Falls(watch)) continue;
     FoodItem* food = watch.food.Get();
-    if (GetTransform()->InverseTransformPoint(food->GetTransform()->GetPosition()).y < -kFallenBelow) {
+    if (FloorOf(*food).InverseTransformPoint(food->GetTransform()->GetPosition()).y < -kFallenBelow) {
       outside.push_back(food);
       continue;
     }

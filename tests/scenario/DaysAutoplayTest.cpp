@@ -117,8 +117,14 @@ TEST_F(DaysAutoplay, ElevenDaysWrapTheDaySceneFromElevenBackToOne) {
   EXPECT_EQ(days.scenes.back(), 11);
   EXPECT_NE(days.output.find("autoplay: 11 days"), std::string::npos) << days.output;
   // The bot takes every rewarded offer, so each day's optional level is played (days 3, 7 and 10
-  // have one), also where its offer comes right after another window's interstitial.
-  EXPECT_EQ(days.optionalScenes, (std::vector<int>{3, 7, 10})) << days.output;
+  // have a special one, days 6 and 9 a themed one), also where its offer comes right after another
+  // window's interstitial.
+  EXPECT_EQ(days.optionalScenes, (std::vector<int>{3, 6, 7, 9, 10})) << days.output;
+  // The stacked boxes of days 3, 7 and 10, the poppers of days 5 and 8 and the rainbow party of
+  // day 9, the themed levels of days 6 and 9, and day 4's dessert are all played by touches.
+  EXPECT_NE(days.output.find("autoplay: boxes played: 3 stacked, 3 popper, 2 themed, 1 with toppings"),
+            std::string::npos)
+      << days.output;
   const Progress after = ReadSave(folder);
   EXPECT_EQ(after.day, 12);
   EXPECT_EQ(after.scene, 1);
