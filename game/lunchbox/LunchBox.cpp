@@ -12,6 +12,7 @@
 #include "game/placement/FoodPlacer.h"
 #include "game/placement/LevelFoodSetting.h"
 #include "game/placement/Placement.h"
+#include "game/special/InsideBoxPlacementColliders.h"
 #include "game/ui/StartScreenUI.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ void LunchBox::OnEnable() {
   FoodPlacer::s_ReloadButtonClicked_event.Add(this, &LunchBox::RemoveAllFoodItems);
   StartScreenUI::s_PlayButtonClicked_event.Add(this, &LunchBox::OnPlayButtonClicked);
   LevelFoodSetting::s_FoodSetsEmpty_event.Add(this, &LunchBox::OnEmptyFoodSets);
+  InsideBoxPlacementColliders::s_AllPlacementsCompleted_event.Add(this, &LunchBox::OnAllPlacementsCompleted);
 }
 
 void LunchBox::OnDisable() {
@@ -47,6 +49,7 @@ void LunchBox::OnDisable() {
   FoodPlacer::s_ReloadButtonClicked_event.Remove(this, &LunchBox::RemoveAllFoodItems);
   StartScreenUI::s_PlayButtonClicked_event.Remove(this, &LunchBox::OnPlayButtonClicked);
   LevelFoodSetting::s_FoodSetsEmpty_event.Remove(this, &LunchBox::OnEmptyFoodSets);
+  InsideBoxPlacementColliders::s_AllPlacementsCompleted_event.Remove(this, &LunchBox::OnAllPlacementsCompleted);
   if (animator) {
     animator->RemoveEventListener("OnOpenStartAnimEvent", this);
     animator->RemoveEventListener("OnOpendAnimEvent", this);
