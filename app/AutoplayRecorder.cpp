@@ -56,6 +56,12 @@ int AutoplayRecorder::CoinsPaid() const {
   return coins;
 }
 
+int AutoplayRecorder::SpecialLevelsPlayed() const {
+  int played = 0;
+  for (const BoxRecord& box : boxes_) played += box.special ? 1 : 0;
+  return played;
+}
+
 void AutoplayRecorder::NoteProgress() { lastProgress_ = engine::Time::Now(); }
 
 void AutoplayRecorder::OnMiniLevelState(game::MiniLevelState state, game::MiniLevelType) {
@@ -66,7 +72,10 @@ void AutoplayRecorder::OnMiniLevelState(game::MiniLevelState state, game::MiniLe
     current_.scene = engine::PlayerPrefs::GetInt(game::SimpleSaveSystem::s_SceneIndex_Key, 1);
     if (game::LevelManager* manager = engine::FindObjectOfType<game::LevelManager>()) {
       current_.miniLevel = manager->CurrentMiniLvlNum;
-      if (const game::MiniLevel* level = manager->CurrentMiniLevel()) current_.optional = level->isRvOnlyPlayed;
+      if (const game::MiniLevel* level = manager->CurrentMiniLevel()) {
+        current_.optional = level->isRvOnlyPlayed;
+        current_.special = level->LevelType() == game::MiniLevelType::SpecialLevel;
+      }
     }
     boxStartedAt_ = engine::Time::Now();
     inBox_ = true;
@@ -110,8 +119,9 @@ void AutoplayRecorder::OnGameState(game::GameState state) {
 }
 
 void AutoplayRecorder::PrintBox(const BoxRecord& box) const {
-  std::printf("box  day %d  scene %d  mini level %d%s  foods %d  coins %d  %.1f s\n", box.day, box.scene,
-              box.miniLevel, box.optional ? " (optional)" : "", box.foods, box.coins, box.seconds);
+  std::printf("box  day %d  scene %d  mini level %d%s  foods %d  coins %d  %.1f s%s\n", box.day, box.scene,
+              box.miniLevel, box.optional ? " (optional)" : "", box.foods, box.coins, box.seconds,
+              box.special ? "  special" : "");
   std::fflush(stdout);
 }
 

@@ -26,6 +26,7 @@ struct BoxRecord {
   int coins = 0;       // coins the box paid into the save
   double seconds = 0;  // game time from the box being shown to the level being completed
   bool optional = false;
+  bool special = false;  // a special level, played with special items
 };
 
 class AutoplayRecorder : public engine::Behaviour {
@@ -34,6 +35,7 @@ class AutoplayRecorder : public engine::Behaviour {
   int DaysCompleted() const { return daysCompleted_; }
   int DailyRewardCoins() const { return dailyRewardCoins_; }
   int CoinsPaid() const;
+  int SpecialLevelsPlayed() const;
   // Game time of the last sign of progress (a state change, a food, a payout...).
   double LastProgressTime() const { return lastProgress_; }
   bool BoxInPlay() const { return inBox_; }

@@ -22,10 +22,7 @@ struct KindLook {
 
 const std::map<SpecialItemType, KindLook>& Looks() {
   static const std::map<SpecialItemType, KindLook> looks = {
-      {SpecialItemType::Sandwich,
-       {{{0.72f, 0.24f, 0.72f}, Color::Hex(0xF2C98A), false},
-        "sandwich",
-        {Color::Hex(0xF6D9A8), Color::Hex(0x8FD18A), Color::Hex(0xF7A3A3)}}},
+      {SpecialItemType::Sandwich, {{{0.72f, 0.24f, 0.72f}, Color::Hex(0xF2C98A), false}, "", {}}},
       {SpecialItemType::Candy,
        {{{0.42f, 0.16f, 0.22f}, Color::Hex(0xF26D9A), true},
         "candy",
@@ -134,6 +131,19 @@ void BuildFoodPick(engine::GameObject& parent, Vector3 s, FoodLookStyle style) {
        Color::Hex(0xFFC53D), style);
 }
 
+// Seen from above a sandwich is a slice of bread: a golden crust round a pale crumb, cut corner to
+// corner, with a frill of lettuce and a rim of ham peeking out underneath.
+void BuildSandwich(engine::GameObject& parent, Vector3 s, FoodLookStyle style) {
+  const float h = s.y;
+  Part(parent, UnitRoundedBox(), {0, h * 0.15f, 0}, {0, 0, 0}, {s.x * 0.94f, h * 0.3f, s.z * 0.94f}, Color::Hex(0xE9B86E), style);
+  Part(parent, UnitRoundedBox(), {0, h * 0.36f, 0}, {0, 8, 0}, {s.x * 1.04f, h * 0.1f, s.z * 1.04f}, Color::Hex(0x7CC45C), style);
+  Part(parent, UnitRoundedBox(), {0, h * 0.45f, 0}, {0, -6, 0}, {s.x * 0.98f, h * 0.1f, s.z * 0.98f}, Color::Hex(0xF49A9A), style);
+  Part(parent, UnitRoundedBox(), {0, h * 0.7f, 0}, {0, 0, 0}, {s.x * 0.92f, h * 0.4f, s.z * 0.92f}, Color::Hex(0xE3A85A), style);
+  Part(parent, UnitRoundedBox(), {0, h * 0.74f, 0}, {0, 0, 0}, {s.x * 0.8f, h * 0.4f, s.z * 0.8f}, Color::Hex(0xFBE8C4), style);
+  const float diagonal = std::sqrt(s.x * s.x + s.z * s.z) * 0.8f;
+  Part(parent, UnitRoundedBox(), {0, h * 0.95f, 0}, {0, 45, 0}, {0.025f, h * 0.04f, diagonal}, Color::Hex(0xD9A25A), style);
+}
+
 // A dark, slightly glossy strip of nori.
 void BuildSeaWeed(engine::GameObject& parent, Vector3 s, FoodLookStyle style) {
   Part(parent, UnitRoundedBox(), {0, s.y * 0.5f, 0}, {0, 0, 0}, s, Color::Hex(0x2F4A3A), style);
@@ -158,6 +168,7 @@ void BuildSpecialItemLook(engine::GameObject& parent, game::SpecialItemType type
   const KindLook& look = LookOf(type);
   const Vector3 s = look.shape.size;
   switch (type) {
+    case SpecialItemType::Sandwich: BuildSandwich(parent, s, style); return;
     case SpecialItemType::FoodPick: BuildFoodPick(parent, s, style); return;
     case SpecialItemType::SeaWeed: BuildSeaWeed(parent, s, style); return;
     case SpecialItemType::Carrot: BuildCarrot(parent, s, style); return;

@@ -18,10 +18,10 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr float kPlacerHeight = 1.3f;
-constexpr float kTraySpacing = 0.56f;
-constexpr int kItemsPerRow = 5;
+constexpr float kTraySpacing = 0.48f;
+constexpr int kItemsPerRow = 4;
 // The tray lies in front of the box, clear of its front wall.
-constexpr float kTrayGap = 0.85f;
+constexpr float kTrayGap = 0.62f;
 
 const SpecialLayout* LayoutOf(const MiniLevelDescription& level) {
   if (level.type != game::MiniLevelType::SpecialLevel) return nullptr;

@@ -15,7 +15,7 @@ class SpecialItemPlacer;
 namespace content {
 
 // Items lie a little smaller on the tray and grow a little in the hand.
-inline constexpr float kTrayItemScale = 0.85f;
+inline constexpr float kTrayItemScale = 0.62f;
 inline constexpr float kPickedItemScale = 1.1f;
 
 // A see-through copy of the item it waits for, with a trigger volume of the item's size on the

@@ -78,8 +78,8 @@ void BuildTargetPicture(engine::GameObject& box, const SpecialLayout& layout, Ve
   cheer->AddPart<engine::ScalePunchPart>(cardTransform, engine::Vector3(0.12f), 0.3f);
   shower->placed_FB = cheer;
 
-  engine::Image* hint = popup::Panel(kSpecialHintName, root, {0.0f, -380.0f}, {760.0f, 96.0f}, Color(1, 1, 1, 0.9f), 48.0f);
-  popup::Label("HintText", hint->GetTransform(), kSpecialHintText, {0.0f, 0.0f}, {740.0f, 80.0f}, 40, popup::palette::Cocoa, true);
+  engine::Image* hint = popup::Panel(kSpecialHintName, root, {150.0f, 700.0f}, {600.0f, 96.0f}, Color(1, 1, 1, 0.9f), 48.0f);
+  popup::Label("HintText", hint->GetTransform(), kSpecialHintText, {0.0f, 0.0f}, {580.0f, 80.0f}, 34, popup::palette::Cocoa, true);
   auto* tutorial = canvas->GetGameObject()->AddComponent<game::TutorialSpecialLvl>();
   tutorial->specialItemsTuts.emplace_back(hint->GetGameObject());
 }
