@@ -152,7 +152,14 @@ void SpecialItemPlacer::PlaceItems() {
     const engine::Transform* goal = target->GetTransform();
     // One velocity for every gliding item: items placed in quick succession pull on each other's
     // approach, which reads as one motion.
-    t->SetPosition(engine::SmoothDamp(t->GetPosition(), goal->GetPosition(), velocityRef, m_PlacingDampTime, dt));
+    const engine::Vector3 from = t->GetPosition();
+    engine::Vector3 next = engine::SmoothDamp(from, goal->GetPosition(), velocityRef, m_PlacingDampTime, dt);
+    const float left = glm::distance(from, goal->GetPosition());
+    if (glm::distance(next, goal->GetPosition()) > left - m_PlacingMinSpeed * dt) {
+      next = left <= m_PlacingMinSpeed * dt ? goal->GetPosition()
+                                            : from + (goal->GetPosition() - from) * (m_PlacingMinSpeed * dt / left);
+    }
+    t->SetPosition(next);
     t->SetRotation(engine::Slerp(t->GetRotation(), goal->GetRotation(), m_PlacingRotationLerp * dt));
     target->ChangeState(PlacementColliderState::ItemPlaced);
     if (glm::distance(t->GetPosition(), goal->GetPosition()) < m_PlacingStopDist) {

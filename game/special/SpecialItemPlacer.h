@@ -31,6 +31,9 @@ class SpecialItemPlacer : public engine::Behaviour {
   float m_PlacingDampTime = 0.2f;
   float m_PlacingRotationLerp = 5.0f;
   float m_PlacingStopDist = 0.1f;
+  // The slowest an item glides into its target. Items gliding at once pull on each other through
+  // the one velocity they share, and could otherwise hover short of their targets for good.
+  float m_PlacingMinSpeed = 1.0f;
   engine::Color greenColor{0.35f, 0.85f, 0.45f, 1.0f};
   engine::Color redColor{0.95f, 0.3f, 0.3f, 1.0f};
   engine::Color whiteColor = engine::Color::White();
