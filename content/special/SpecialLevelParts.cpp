@@ -29,6 +29,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
+constexpr float kAimRingHeight = 0.8f;
+
 void AddLayerCode(GameObject& object, int code) { object.AddComponent<game::PlacementLayerCode>()->layerCode.Code = code; }
 
 void AddVolume(GameObject& object, Vector3 size, bool trigger) {
@@ -38,24 +40,26 @@ void AddVolume(GameObject& object, Vector3 size, bool trigger) {
   volume->SetTrigger(trigger);
 }
 
-// A column of dots from the placer down to the floor, in one mesh.
-std::shared_ptr<engine::Mesh> DottedColumn(float length) {
-  const std::shared_ptr<engine::Mesh> dot = engine::Mesh::Sphere(0.035f, 8);
+// A ring of dots round the carried item, in one mesh: seen from above over the box, where a
+// column straight down would show as a single dot.
+std::shared_ptr<engine::Mesh> DottedRing(float radius) {
+  constexpr int kDots = 14;
+  const std::shared_ptr<engine::Mesh> dot = engine::Mesh::Sphere(0.04f, 8);
   std::vector<Vector3> vertices, normals;
   std::vector<std::uint32_t> indices;
-  const int dots = std::max(2, static_cast<int>(length / 0.12f));
-  for (int i = 0; i < dots; ++i) {
-    const Vector3 offset{0.0f, -length * static_cast<float>(i) / static_cast<float>(dots - 1), 0.0f};
+  for (int i = 0; i < kDots; ++i) {
+    const float angle = 2.0f * engine::Mathf::PI * static_cast<float>(i) / kDots;
+    const Vector3 offset{radius * std::cos(angle), 0.0f, radius * std::sin(angle)};
     const auto base = static_cast<std::uint32_t>(vertices.size());
     for (const Vector3& v : dot->GetVertices()) vertices.push_back(v + offset);
     for (const Vector3& n : dot->GetNormals()) normals.push_back(n);
     for (std::uint32_t index : dot->GetIndices()) indices.push_back(base + index);
   }
-  auto column = std::make_shared<engine::Mesh>("DottedAim");
-  column->SetVertices(std::move(vertices));
-  column->SetNormals(std::move(normals));
-  column->SetIndices(std::move(indices));
-  return column;
+  auto ring = std::make_shared<engine::Mesh>("DottedAim");
+  ring->SetVertices(std::move(vertices));
+  ring->SetNormals(std::move(normals));
+  ring->SetIndices(std::move(indices));
+  return ring;
 }
 
 // A soft white ring, tinted by the placer like the dotted column.
@@ -73,7 +77,7 @@ std::shared_ptr<engine::Sprite> RingSprite() {
       }
     }
     texture->Apply();
-    return engine::Sprite::Create(texture, {0, 0, kSize, kSize}, {0.5f, 0.5f}, kSize / 0.5f);
+    return engine::Sprite::Create(texture, {0, 0, kSize, kSize}, {0.5f, 0.5f}, kSize / 1.0f);
   }();
   return sprite;
 }
@@ -133,9 +137,9 @@ game::SpecialItemPlacer* BuildSpecialItemPlacer(engine::Transform* parent, float
   mover->zClamp_Negative = bounds.zNegative;
 
   GameObject* column = world.CreateGameObject("ThreeDDottedAim", object->GetTransform());
-  column->GetTransform()->SetLocalPosition({0.0f, -0.15f, 0.0f});
+  column->GetTransform()->SetLocalPosition({0.0f, 0.05f, 0.0f});
   auto* columnRenderer = column->AddComponent<engine::MeshRenderer>();
-  columnRenderer->SetMesh(DottedColumn(height - 0.2f));
+  columnRenderer->SetMesh(DottedRing(0.34f));
   auto aimMaterial = std::make_shared<engine::Material>("SpecialAim", engine::Color(1, 1, 1, 0.85f));
   aimMaterial->SetEmission({0.5f, 0.5f, 0.5f, 1.0f});
   aimMaterial->SetTransparent(true);
@@ -144,7 +148,9 @@ game::SpecialItemPlacer* BuildSpecialItemPlacer(engine::Transform* parent, float
   column->SetActive(false);
 
   GameObject* ring = world.CreateGameObject("AimSprite", object->GetTransform());
-  ring->GetTransform()->SetLocalPosition({0.0f, 0.02f - height, 0.0f});
+  // Just over the tallest stack a box holds, so a ring round the carried item shows from above and
+  // nothing in the box covers it.
+  ring->GetTransform()->SetLocalPosition({0.0f, kAimRingHeight - height, 0.0f});
   ring->GetTransform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
   auto* ringRenderer = ring->AddComponent<engine::SpriteRenderer>();
   ringRenderer->SetSprite(RingSprite());
