@@ -17,6 +17,15 @@ engine::Vector2 HalfExtent(const SpecialTarget& target) {
   return {(c * size.x + s * size.z) * 0.5f, (s * size.x + c * size.z) * 0.5f};
 }
 
+// Whether the target's footprint lies across the divider: an item there would stand on its top.
+bool Straddles(const SpecialTarget& target, engine::Vector2 half, const BoxDivider& divider) {
+  const engine::Vector2 low = glm::min(divider.from, divider.to), high = glm::max(divider.from, divider.to);
+  const engine::Vector2 centre{target.at.x, target.at.z};
+  constexpr float kMargin = 0.01f;
+  return centre.x - half.x < high.x - kMargin && centre.x + half.x > low.x + kMargin &&
+         centre.y - half.y < high.y - kMargin && centre.y + half.y > low.y + kMargin;
+}
+
 }  // namespace
 
 std::vector<std::string> CheckSpecialLevels(const DayDescription& day, const std::string& fileName,
@@ -44,6 +53,13 @@ std::vector<std::string> CheckSpecialLevels(const DayDescription& day, const std
           errors.push_back(fmt::format("{}: special level {}: layer {}: the {} at ({}, {}) does not fit the floor of {}",
                                        where, game::ToString(layout->name), l + 1, game::ToString(target.item),
                                        target.at.x, target.at.z, game::ToString(level.box)));
+        }
+        for (const BoxDivider& divider : box->dividers) {
+          if (!Straddles(target, half, divider)) continue;
+          errors.push_back(fmt::format("{}: special level {}: layer {}: the {} at ({}, {}) lies across a divider of {}",
+                                       where, game::ToString(layout->name), l + 1, game::ToString(target.item),
+                                       target.at.x, target.at.z, game::ToString(level.box)));
+          break;
         }
       }
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Whether a day's special levels can be played: each names a special level that has a layout,
-// and every target of the layout lies on the floor of the box the day gives it.
+// and every target of the layout lies on the floor of the box the day gives it, clear of its
+// dividers.
 #include "content/boxes/BoxModel.h"
 #include "content/days/DayDescription.h"
 #include "content/special/SpecialLayouts.h"

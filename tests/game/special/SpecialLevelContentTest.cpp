@@ -91,7 +91,7 @@ TEST(SpecialLevelChecks, ShippedDaysPlayEverySpecialLevelAndEachFitsItsBox) {
   EXPECT_FALSE(day2.miniLevels.back().isRvOnlyPlayed);
 }
 
-TEST(SpecialLevelChecks, ALevelWithoutALayoutOrWithATargetOffItsBoxFloorIsReported) {
+TEST(SpecialLevelChecks, ALevelWithoutALayoutOrWithATargetOffItsFloorOrAcrossADividerIsReported) {
   SpecialLayouts layouts;
   layouts.Parse(R"({"levels": [{"name": "HPotter", "layers": [{"code": 1, "targets": [
                    {"item": "Carrot", "at": [0.0, 0.5]}, {"item": "Carrot", "at": [0.0, 0.5], "yaw": 90}]}]}]})",
@@ -104,13 +104,19 @@ TEST(SpecialLevelChecks, ALevelWithoutALayoutOrWithATargetOffItsBoxFloorIsReport
   special.specialLevelName = SpecialLevelName::HPotter;
   content::MiniLevelDescription unknown = special;
   unknown.specialLevelName = SpecialLevelName::BananaGiraff;
-  day.miniLevels = {content::MiniLevelDescription{}, special, unknown};
+  content::MiniLevelDescription divided = special;
+  divided.box = game::LunchBoxType::LunchBox2;  // 2 deep, divided down the middle at x = 0
+  day.miniLevels = {content::MiniLevelDescription{}, special, unknown, divided};
   EXPECT_EQ(content::CheckSpecialLevels(day, "dayX.json", layouts, content::BoxModels::Default()),
             (std::vector<std::string>{
                 "dayX.json: miniLevels[1]: special level HPotter: layer 1: the Carrot at (0, 0.5) does not fit the "
                 "floor of LunchBox1",
                 "dayX.json: miniLevels[2]: field \"specialLevelName\": no layout for \"BananaGiraff\" in "
-                "special_levels.json"}));
+                "special_levels.json",
+                "dayX.json: miniLevels[3]: special level HPotter: layer 1: the Carrot at (0, 0.5) lies across a divider "
+                "of LunchBox2",
+                "dayX.json: miniLevels[3]: special level HPotter: layer 1: the Carrot at (0, 0.5) lies across a divider "
+                "of LunchBox2"}));
 }
 
 // The picture and the hint of a special box, as the scene builds them under its box.
