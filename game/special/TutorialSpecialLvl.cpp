@@ -7,7 +7,7 @@
 namespace game {
 
 void TutorialSpecialLvl::OnEnable() {
-  if (!listeningForStart_) {
+  if (!listeningForStart_ && !shownOnce_) {
     InsideBoxPlacementColliders::s_EnablePlacementStarted_event.Add(this, &TutorialSpecialLvl::EnableTutorail);
     listeningForStart_ = true;
   }
@@ -32,6 +32,7 @@ void TutorialSpecialLvl::EnableTutorail() {
   // The hint is shown once: a box that opens again does not bring it back.
   InsideBoxPlacementColliders::s_EnablePlacementStarted_event.Remove(this, &TutorialSpecialLvl::EnableTutorail);
   listeningForStart_ = false;
+  shownOnce_ = true;
 }
 
 void TutorialSpecialLvl::DisableTutorial() {

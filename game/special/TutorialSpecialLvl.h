@@ -28,6 +28,7 @@ class TutorialSpecialLvl : public engine::Behaviour {
 
  private:
   bool listeningForStart_ = false;
+  bool shownOnce_ = false;  // also across the box being put away and brought back
 };
 
 }  // namespace game

@@ -164,6 +164,8 @@ TEST_F(SpecialPicture, TheHintShowsOnceWhenTheBoxStartsTakingItemsAndHidesOnTheP
   EXPECT_TRUE(hint->ActiveSelf());
   game::SpecialItemPlacer::s_SpecialItemPicked_event.Invoke();
   EXPECT_FALSE(hint->ActiveSelf());
+  box->SetActive(false);  // the kitchen or the customisation takes the screen and gives it back
+  box->SetActive(true);
   game::InsideBoxPlacementColliders::s_EnablePlacementStarted_event.Invoke();
   EXPECT_FALSE(hint->ActiveSelf()) << "the hint is shown once";
 }
