@@ -194,6 +194,7 @@ bool AutoplayBot::PlayBox() {
   game::LunchBox* box = level->LunchBox.Get();
   if (box && box->State() == game::LunchBoxState::PlaceToppings) return PlayToppings(*box);
   if (!box || box->State() != game::LunchBoxState::Opened) return false;
+  if (level->LevelType() == game::MiniLevelType::SpecialLevel) return PlaySpecialBox(*box);
   if (game::LunchBoxStacked* stacked = box->Stacked(); stacked && PlayStackedBox(*box, *stacked)) return true;
   game::FoodItemSet* set = workingSet_.Get();
   if (!set || set->IsEmpty() || !set->GetGameObject()->ActiveInHierarchy()) {
@@ -218,6 +219,14 @@ bool AutoplayBot::PlayBox() {
     Fail(std::string("a box cannot be finished: no way found to place ") +
          (food ? std::string(game::ToString(food->Data().Type)) : std::string("a food")) + " from its tray set");
   }
+  return true;
+}
+
+bool AutoplayBot::PlaySpecialBox(game::LunchBox& box) {
+  const int before = special_.ItemsPlaced();
+  special_.Play(box);
+  if (special_.ItemsPlaced() > before) recorder_->NoteProgress();
+  if (special_.Stuck()) Fail("a special level cannot be finished: no tray item could be carried onto its target");
   return true;
 }
 
@@ -349,9 +358,10 @@ void AutoplayBot::PrintSummary(double wallSeconds) const {
     return costs[std::min(costs.size() - 1, static_cast<size_t>(p * static_cast<double>(costs.size())))] * 1000.0;
   };
   const double gameSeconds = world_.Now();
-  std::printf("autoplay: %d days, %zu boxes, %d coins, %.1f s game time, %.2f s wall time, ratio %.1f, "
+  std::printf("autoplay: %d days, %zu boxes, %d special levels, %d coins, %.1f s game time, %.2f s wall time, ratio %.1f, "
               "%lld frames, frame cost p50 %.3f ms p99 %.3f ms\n",
-              recorder_->DaysCompleted(), recorder_->Boxes().size(), recorder_->CoinsPaid(), gameSeconds, wallSeconds,
+              recorder_->DaysCompleted(), recorder_->Boxes().size(), recorder_->SpecialLevelsPlayed(),
+              recorder_->CoinsPaid(), gameSeconds, wallSeconds,
               wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0, static_cast<long long>(hands_.Frames()),
               percentile(0.5), percentile(0.99));
   int stacked = 0, popper = 0, themed = 0, toppings = 0, optional = 0;

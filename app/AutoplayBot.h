@@ -6,6 +6,7 @@
 #include "app/AutoplayHands.h"
 #include "app/AutoplayPackingPlan.h"
 #include "app/AutoplayRecorder.h"
+#include "app/AutoplaySpecialLevel.h"
 #include "engine/core/Engine.h"
 
 #include <optional>
@@ -55,6 +56,7 @@ class AutoplayBot {
   bool BuyKitchenUpgrades();
   bool AnswerRateUs();
   bool PlayBox();
+  bool PlaySpecialBox(game::LunchBox& box);
   bool SelectSet(game::FoodItemSet& set);
   void ScrollTowards(game::FoodItemSet& set);
   bool PlaceFoods(game::LunchBox& box, game::FoodItemSet& set);
@@ -78,6 +80,7 @@ class AutoplayBot {
   engine::World& world_;
   int days_;
   AutoplayHands hands_;
+  AutoplaySpecialLevel special_{hands_};
   AutoplayRecorder* recorder_ = nullptr;
   std::string failure_;
   // The tray set being emptied, and how many touches on it took nothing off it.

@@ -65,6 +65,12 @@ void AutoplayRecorder::NoteBoxKind(const game::LunchBox& box, BoxRecord& record)
   }
 }
 
+int AutoplayRecorder::SpecialLevelsPlayed() const {
+  int played = 0;
+  for (const BoxRecord& box : boxes_) played += box.type == game::MiniLevelType::SpecialLevel ? 1 : 0;
+  return played;
+}
+
 void AutoplayRecorder::NoteProgress() { lastProgress_ = engine::Time::Now(); }
 
 void AutoplayRecorder::OnMiniLevelState(game::MiniLevelState state, game::MiniLevelType) {
@@ -123,8 +129,9 @@ void AutoplayRecorder::OnGameState(game::GameState state) {
 }
 
 void AutoplayRecorder::PrintBox(const BoxRecord& box) const {
-  std::printf("box  day %d  scene %d  mini level %d%s  foods %d  coins %d  %.1f s\n", box.day, box.scene,
-              box.miniLevel, box.optional ? " (optional)" : "", box.foods, box.coins, box.seconds);
+  std::printf("box  day %d  scene %d  mini level %d%s  foods %d  coins %d  %.1f s%s\n", box.day, box.scene,
+              box.miniLevel, box.optional ? " (optional)" : "", box.foods, box.coins, box.seconds,
+              box.type == game::MiniLevelType::SpecialLevel ? "  special" : "");
   std::fflush(stdout);
 }
 

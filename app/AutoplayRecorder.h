@@ -40,6 +40,7 @@ class AutoplayRecorder : public engine::Behaviour {
   int DaysCompleted() const { return daysCompleted_; }
   int DailyRewardCoins() const { return dailyRewardCoins_; }
   int CoinsPaid() const;
+  int SpecialLevelsPlayed() const;
   // Game time of the last sign of progress (a state change, a food, a payout...).
   double LastProgressTime() const { return lastProgress_; }
   bool BoxInPlay() const { return inBox_; }

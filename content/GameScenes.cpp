@@ -4,6 +4,7 @@
 #include "content/days/DayScene.h"
 #include "content/foods/PlacementRig.h"
 #include "content/levels/LevelHooks.h"
+#include "content/special/SpecialLevelHooks.h"
 #include "content/strings/EnglishWords.h"
 #include "content/ui/AdSystems.h"
 #include "content/ui/ExitDialog.h"
@@ -54,7 +55,7 @@ void BuildMainScene(engine::Scene&) {
 
 // A day scene and the one placement rig its levels share.
 void BuildGameDay(int day) {
-  content::BuildDayScene(LoadDayDescription(day), LevelContentHooks());
+  content::BuildDayScene(LoadDayDescription(day), WithSpecialLevels(LevelContentHooks()));
   BuildPlacementRig(engine::World::Current().CreateGameObject("Placement")->GetTransform(), FoodCatalogue::Default());
   BuildRegularLevelHints();
 }

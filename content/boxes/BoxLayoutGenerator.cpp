@@ -109,14 +109,14 @@ std::vector<BoxLayout> GameBoxLayouts() {
   using C = BoxLayout::Cells;
   auto hex = [](unsigned v) { return engine::Color::Hex(v); };
   return {
-      {LunchBoxType::LunchBox1, 4, 3, {}, {}, hex(0xF7B2BD), hex(0xF48FB1), 0.65f, {}},
-      {LunchBoxType::LunchBox2, 4, 4, {C{0, 0, 2, 4}, C{2, 0, 2, 4}}, {}, hex(0xA5D8FF), hex(0x74C0FC), 0.65f, {}},
-      {LunchBoxType::LunchBox3, 5, 3, {C{0, 0, 3, 3}, C{3, 0, 2, 3}}, {}, hex(0xB2F2BB), hex(0x8CE99A), 0.65f, {}},
-      {LunchBoxType::LunchBox4, 4, 4, {C{0, 2, 4, 2}, C{0, 0, 2, 2}, C{2, 0, 2, 2}}, {}, hex(0xFFE066), hex(0xFCC419), 0.65f, {}},
-      {LunchBoxType::LunchBox5, 6, 3, {C{0, 0, 2, 3}, C{2, 0, 2, 3}, C{4, 0, 2, 3}}, {}, hex(0xD0BFFF), hex(0xB197FC), 0.65f, {}},
-      {LunchBoxType::LunchBox6, 5, 4, {}, {}, hex(0xFFC9C9), hex(0xFFA8A8), 0.65f, {}},
-      {LunchBoxType::LunchBox7, 6, 4, {C{0, 0, 4, 4}, C{4, 0, 2, 4}}, {}, hex(0x99E9F2), hex(0x66D9E8), 0.65f, {}},
-      {LunchBoxType::LunchBox8, 5, 4, {C{0, 0, 2, 4}, C{2, 2, 3, 2}, C{2, 0, 3, 2}}, {}, hex(0xFFD8A8), hex(0xFFC078), 0.65f, {}},
+      {LunchBoxType::LunchBox1, 4, 3, {}, {}, hex(0xF7B2BD), hex(0xF48FB1)},
+      {LunchBoxType::LunchBox2, 4, 4, {C{0, 0, 2, 4}, C{2, 0, 2, 4}}, {}, hex(0xA5D8FF), hex(0x74C0FC)},
+      {LunchBoxType::LunchBox3, 5, 3, {C{0, 0, 3, 3}, C{3, 0, 2, 3}}, {}, hex(0xB2F2BB), hex(0x8CE99A)},
+      {LunchBoxType::LunchBox4, 4, 4, {C{0, 2, 4, 2}, C{0, 0, 2, 2}, C{2, 0, 2, 2}}, {}, hex(0xFFE066), hex(0xFCC419)},
+      {LunchBoxType::LunchBox5, 6, 3, {C{0, 0, 2, 3}, C{2, 0, 2, 3}, C{4, 0, 2, 3}}, {}, hex(0xD0BFFF), hex(0xB197FC)},
+      {LunchBoxType::LunchBox6, 5, 4, {}, {}, hex(0xFFC9C9), hex(0xFFA8A8)},
+      {LunchBoxType::LunchBox7, 6, 4, {C{0, 0, 4, 4}, C{4, 0, 2, 4}}, {}, hex(0x99E9F2), hex(0x66D9E8)},
+      {LunchBoxType::LunchBox8, 5, 4, {C{0, 0, 2, 4}, C{2, 2, 3, 2}, C{2, 0, 3, 2}}, {}, hex(0xFFD8A8), hex(0xFFC078)},
       // The tiered box: four shallow trays of 3 x 2 cells, each divided its own way.
       {LunchBoxType::LunchBox9, 3, 2, {}, {}, hex(0xE8B4D8), hex(0xC77DBA), 0.45f,
        {{}, {C{0, 0, 2, 2}, C{2, 0, 1, 2}}, {C{0, 0, 3, 1}, C{0, 1, 3, 1}}, {C{0, 0, 1, 2}, C{1, 0, 2, 2}}}},

@@ -24,7 +24,7 @@ struct BoxLayout {
   float wallHeight = 0.65f;
   // A stacked model: the compartments of each tray, bottom first (an empty list is one
   // compartment over the whole tray). `compartments` is then unused.
-  std::vector<std::vector<Cells>> tiers;
+  std::vector<std::vector<Cells>> tiers = {};
 };
 
 BoxModel GenerateBoxModel(const BoxLayout& layout, float cellSize = 0.5f);

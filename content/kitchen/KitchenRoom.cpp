@@ -28,7 +28,7 @@ struct RoomStyle {
   Surface wall;
   Color wainscot = Color::Clear();   // the lower wall, when it differs from the upper
   Color trim = Color::Hex(0xFFFFFF);
-  Surface backsplash;                // Plain: none
+  Surface backsplash = {};           // Plain: none
   Window window = Window::None;
   Color curtain = Color::Clear();
   bool pictures = false;
@@ -46,10 +46,9 @@ Surface Of(Pattern pattern, std::uint32_t a, std::uint32_t b, int repeats) {
 const std::array<RoomStyle, kKitchenLevels>& RoomStyles() {
   static const std::array<RoomStyle, kKitchenLevels> styles = {{
       // 1: bare plaster and a plain floor
-      {Plain(Color::Hex(0xE6DDD2)), Plain(Color::Hex(0xF2EBE3)), Color::Clear(), Color::Hex(0xFFFFFF), Surface{}},
+      {Plain(Color::Hex(0xE6DDD2)), Plain(Color::Hex(0xF2EBE3))},
       // 2: light boards, a peach wainscot
-      {Of(Pattern::Planks, 0xEBD3B0, 0xDCBF96, 12), Plain(Color::Hex(0xFCE6D8)), Color::Hex(0xF4C9B4), Color::Hex(0xFFFFFF),
-       Surface{}},
+      {Of(Pattern::Planks, 0xEBD3B0, 0xDCBF96, 12), Plain(Color::Hex(0xFCE6D8)), Color::Hex(0xF4C9B4)},
       // 3: honey boards, white tiles behind the counter
       {Of(Pattern::Planks, 0xE4B883, 0xD2A06C, 12), Plain(Color::Hex(0xFFF1DF)), Color::Clear(), Color::Hex(0xFFFFFF),
        Of(Pattern::Tiles, 0xFFFFFF, 0xD5E9DF, 22)},

@@ -14,6 +14,7 @@
 #include "game/placement/FoodPlacer.h"
 #include "game/placement/LevelFoodSetting.h"
 #include "game/placement/Placement.h"
+#include "game/special/InsideBoxPlacementColliders.h"
 #include "game/toppings/ToppingPlacer.h"
 #include "game/ui/StartScreenUI.h"
 
@@ -44,6 +45,7 @@ void LunchBox::OnEnable() {
   StartScreenUI::s_PlayButtonClicked_event.Add(this, &LunchBox::OnPlayButtonClicked);
   LevelFoodSetting::s_FoodSetsEmpty_event.Add(this, &LunchBox::OnEmptyFoodSets);
   ToppingPlacer::s_ToppingsOk_Button_Clicked_event.Add(this, &LunchBox::OnToppingOkButtonClicked);
+  InsideBoxPlacementColliders::s_AllPlacementsCompleted_event.Add(this, &LunchBox::OnAllPlacementsCompleted);
 }
 
 void LunchBox::OnDisable() {
@@ -53,6 +55,7 @@ void LunchBox::OnDisable() {
   StartScreenUI::s_PlayButtonClicked_event.Remove(this, &LunchBox::OnPlayButtonClicked);
   LevelFoodSetting::s_FoodSetsEmpty_event.Remove(this, &LunchBox::OnEmptyFoodSets);
   ToppingPlacer::s_ToppingsOk_Button_Clicked_event.Remove(this, &LunchBox::OnToppingOkButtonClicked);
+  InsideBoxPlacementColliders::s_AllPlacementsCompleted_event.Remove(this, &LunchBox::OnAllPlacementsCompleted);
   if (animator) {
     animator->RemoveEventListener("OnOpenStartAnimEvent", this);
     animator->RemoveEventListener("OnOpendAnimEvent", this);

@@ -27,6 +27,7 @@ struct BentoRun {
   int kitchenUpgrades = 0;
   std::vector<int> scenes;  // the day scene of every box, in order
   std::vector<int> optionalScenes;  // the day scene of every optional box, in order
+  std::vector<int> specialScenes;  // the day scene of every special level, in order
 };
 
 BentoRun RunBento(const std::string& arguments, const std::string& environment = "") {
@@ -34,13 +35,15 @@ BentoRun RunBento(const std::string& arguments, const std::string& environment =
   const testing_support::PlayerRun player = testing_support::RunPlayer(arguments, environment);
   run.exitCode = player.exitCode;
   run.output = player.out + player.err;
-  const std::regex box(R"(box  day \d+  scene (\d+)  mini level \d+( \(optional\))?  foods \d+  coins (\d+))");
+  const std::regex box(
+      R"(box  day \d+  scene (\d+)  mini level \d+( \(optional\))?  foods \d+  coins (\d+)  [\d.]+ s(  special)?)");
   for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), box); it != std::sregex_iterator(); ++it) {
     ++run.boxes;
     if ((*it)[2].matched) {
       ++run.optionalBoxes;
       run.optionalScenes.push_back(std::stoi((*it)[1]));
     }
+    if ((*it)[4].matched) run.specialScenes.push_back(std::stoi((*it)[1]));
     run.coinsPaid += std::stoi((*it)[3]);
     run.scenes.push_back(std::stoi((*it)[1]));
   }
@@ -92,7 +95,7 @@ class DaysAutoplay : public ::testing::Test {
 };
 
 TEST_F(DaysAutoplay, DayOneAndDayTwoOfAFreshInstallSaveTheirProgressAndExactlyThePaidCoins) {
-  // Day 1 has four regular levels after position 0; day 2 as many.
+  // Day 1 has four regular levels after position 0; day 2 as many and a special level to end on.
   const BentoRun day1 = RunBento("--headless --autoplay 1 --seed 11 " + SaveDir());
   ASSERT_EQ(day1.exitCode, 0) << day1.output;
   EXPECT_EQ(day1.boxes, 4) << day1.output;
@@ -103,7 +106,8 @@ TEST_F(DaysAutoplay, DayOneAndDayTwoOfAFreshInstallSaveTheirProgressAndExactlyTh
 
   const BentoRun day2 = RunBento("--headless --autoplay 1 --seed 12 " + SaveDir());
   ASSERT_EQ(day2.exitCode, 0) << day2.output;
-  EXPECT_EQ(day2.boxes, 4) << day2.output;
+  EXPECT_EQ(day2.boxes, 5) << day2.output;
+  EXPECT_EQ(day2.specialScenes, (std::vector<int>{2})) << day2.output;
   EXPECT_EQ(ReadSave(folder), (Progress{3, 3, 1, 1 + day1.boxes + day2.boxes, 1,
                                          day1.coinsPaid - day1.coinsSpent + day2.coinsPaid - day2.coinsSpent}))
       << day2.output;
@@ -116,10 +120,12 @@ TEST_F(DaysAutoplay, ElevenDaysWrapTheDaySceneFromElevenBackToOne) {
   EXPECT_EQ(days.scenes.front(), 1);
   EXPECT_EQ(days.scenes.back(), 11);
   EXPECT_NE(days.output.find("autoplay: 11 days"), std::string::npos) << days.output;
-  // The bot takes every rewarded offer, so each day's optional level is played (days 3, 7 and 10
-  // have a special one, days 6 and 9 a themed one), also where its offer comes right after another
-  // window's interstitial.
-  EXPECT_EQ(days.optionalScenes, (std::vector<int>{3, 6, 7, 9, 10})) << days.output;
+  // The bot takes every rewarded offer, so each day's optional level is played (days 3, 5, 7 and
+  // 10 have a special one, days 6 and 9 a themed one), also where its offer comes right after
+  // another window's interstitial.
+  EXPECT_EQ(days.optionalScenes, (std::vector<int>{3, 5, 6, 7, 9, 10})) << days.output;
+  EXPECT_EQ(days.specialScenes, (std::vector<int>{2, 3, 5, 7, 10})) << days.output;
+  EXPECT_NE(days.output.find(" boxes, 5 special levels"), std::string::npos) << days.output;
   // The stacked boxes of days 3, 7 and 10, the poppers of days 5 and 8 and the rainbow party of
   // day 9, the themed levels of days 6 and 9, and day 4's dessert are all played by touches.
   EXPECT_NE(days.output.find("autoplay: boxes played: 3 stacked, 3 popper, 2 themed, 1 with toppings"),

@@ -27,7 +27,7 @@ struct PopperDay {
 void PrintTo(const PopperDay& c, std::ostream* out) { *out << c.name; }
 
 const PopperDay kPopperDays[] = {
-    {"Day5ZoomsInByItself", 5, 5, true},
+    {"Day5ZoomsInByItself", 5, 6, true},
     {"Day8WaitsClosedForItsButton", 8, 5, false},
 };
 

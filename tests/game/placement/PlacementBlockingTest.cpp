@@ -30,14 +30,7 @@ class ReshownSpots : public testing_support::PlacementScene, public ::testing::W
   }
 };
 
-BoxLayout Square() {
-  BoxLayout layout;
-  layout.model = LunchBoxType::LunchBox1;
-  layout.cellsX = layout.cellsZ = 2;
-  layout.footprints = {PlacementType::one_one, PlacementType::two_two};
-  return layout;
-}
-const BoxLayout kSquare = Square();
+const BoxLayout kSquare{LunchBoxType::LunchBox1, 2, 2, {}, {PlacementType::one_one, PlacementType::two_two}};
 
 TEST_P(ReshownSpots, RefuseADropRightAfterTheSwitchAndTakeItOnceTheFoodsUnderThemAreTakenBack) {
   const Crossing& c = GetParam();
