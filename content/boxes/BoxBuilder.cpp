@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/lunchbox/LunchBoxMesh.h"
 #include "game/lunchbox/LunchBoxPart.h"
 #include "game/placement/OverFlowCollider.h"
 #include "game/placement/PerfectionChecker.h"
@@ -57,6 +58,7 @@ engine::GameObject* Slab(engine::Transform* parent, const std::string& name, eng
   AddRenderer(slab, engine::Mesh::RoundedBox(size, std::min({size.x, size.y, size.z}) * 0.45f, 3), material);
   AddBox(slab, size);
   slab->AddComponent<game::LunchBoxPart>()->m_Part = part;
+  slab->AddComponent<game::LunchBoxMesh>();
   return slab;
 }
 
@@ -86,10 +88,12 @@ void BuildShell(engine::GameObject& root, const BoxModel& model, BoxObjects& out
   // The lid is only tapped, never pushed against: a trigger keeps it from shoving the food.
   AddBox(lid, lidSize, true);
   lid->AddComponent<game::LunchBoxPart>()->m_Part = game::LunchBoxParts::LidBody;
+  lid->AddComponent<game::LunchBoxMesh>()->colorRole = game::LunchBoxColorRole::Lid;
   engine::GameObject* lock = Child(lid->GetTransform(), "LidLock", {0, -0.02f, -lidSize.z * 0.5f}, TagsAndLayers::LunchBox);
   AddRenderer(lock, engine::Mesh::RoundedBox({0.3f, 0.12f, 0.06f}, 0.025f, 3), Flat(model.body));
   AddBox(lock, {0.3f, 0.12f, 0.06f}, true);
   lock->AddComponent<game::LunchBoxPart>()->m_Part = game::LunchBoxParts::LidLock;
+  lock->AddComponent<game::LunchBoxMesh>()->colorRole = game::LunchBoxColorRole::Accent;
   out.hinge.lidPath = "Lid";
   out.hinge.closedPosition = lid->GetTransform()->GetLocalPosition();
   out.hinge.depth = lidSize.z;
@@ -101,9 +105,11 @@ void BuildShell(engine::GameObject& root, const BoxModel& model, BoxObjects& out
     const bool alongX = divider.from.y == divider.to.y;
     const float length = glm::distance(divider.from, divider.to);
     const float hd = h * 0.85f;
-    Slab(t, "Divider_" + std::to_string(i), {mid.x, hd * 0.5f, mid.y},
-         alongX ? engine::Vector3{length, hd, k * 0.75f} : engine::Vector3{k * 0.75f, hd, length}, dividerMaterial,
-         game::LunchBoxParts::Body1, TagsAndLayers::LunchBoxDivider);
+    engine::GameObject* slab =
+        Slab(t, "Divider_" + std::to_string(i), {mid.x, hd * 0.5f, mid.y},
+             alongX ? engine::Vector3{length, hd, k * 0.75f} : engine::Vector3{k * 0.75f, hd, length}, dividerMaterial,
+             game::LunchBoxParts::Body1, TagsAndLayers::LunchBoxDivider);
+    slab->GetComponent<game::LunchBoxMesh>()->colorRole = game::LunchBoxColorRole::Accent;
   }
 }
 
@@ -176,6 +182,12 @@ engine::Prefab LunchBoxModelPrefab(const BoxModel& model, LunchBoxOptions option
     AttachLunchBox(root, options, objects.hinge);
     AddBoxFeedback(root, model, objects.overflows);
   });
+}
+
+LidHinge BuildBoxShell(engine::GameObject& root, const BoxModel& model) {
+  BoxObjects out;
+  BuildShell(root, model, out);
+  return out.hinge;
 }
 
 BoxObjects BuildBoxModel(engine::GameObject& root, const BoxModel& model) {

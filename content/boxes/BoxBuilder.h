@@ -32,6 +32,8 @@ inline constexpr float kOverflowHeightAboveRim = 0.05f;
 
 // Builds under `root` (which keeps its name, position and layer).
 BoxObjects BuildBoxModel(engine::GameObject& root, const BoxModel& model);
+// Only the look: floor, walls, lid and dividers, for a box that is shown but never packed.
+LidHinge BuildBoxShell(engine::GameObject& root, const BoxModel& model);
 // The model made a playable lunch box: its objects plus the box's state machine and lid animator,
 // the overflow warnings and the returner of foods that end outside it (BoxFeedback.h).
 // The prefab is named after the model unless `name` is given.

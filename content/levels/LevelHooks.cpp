@@ -1,6 +1,7 @@
 #include "content/levels/LevelHooks.h"
 
 #include "content/boxes/BoxBuilder.h"
+#include "content/customization/BoxDecoration.h"
 #include "content/foods/FoodTray.h"
 #include "content/levels/TrayDescriptions.h"
 
@@ -59,6 +60,7 @@ engine::GameObject* BuildLevelBox(const MiniLevelDescription& level, int positio
   engine::GameObject* box =
       model ? LunchBoxModelPrefab(*model, options, name).Build() : PlainLunchBoxPrefab(name, options).Build();
   box->GetTransform()->SetParent(parent, false);
+  AddBoxDecoration(*box, true);
   return box;
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/DeviceTypeChecker.h"
 #include "game/core/GameManager.h"
 #include "game/core/MiniLevel.h"
+#include "game/customization/LunchBoxCustomization.h"
 #include "game/lunchbox/LunchBox.h"
 #include "game/lunchbox/LunchBoxData.h"
 
@@ -14,6 +15,7 @@ void CameraSwitcher::OnEnable() {
   MiniLevel::s_OnStateChanged_event.Add(this, &CameraSwitcher::OnMiniLevelState);
   GameManager::s_OnStateChanged_event.Add(this, &CameraSwitcher::OnGameState);
   LunchBoxData::s_LunchBoxType_event.Add(this, &CameraSwitcher::OnLunchBoxType);
+  LunchBoxCustomization::s_OnLBCustomizationState_event.Add(this, &CameraSwitcher::OnLBCustomizationState);
 }
 
 void CameraSwitcher::OnDisable() {
@@ -21,6 +23,7 @@ void CameraSwitcher::OnDisable() {
   MiniLevel::s_OnStateChanged_event.Remove(this, &CameraSwitcher::OnMiniLevelState);
   GameManager::s_OnStateChanged_event.Remove(this, &CameraSwitcher::OnGameState);
   LunchBoxData::s_LunchBoxType_event.Remove(this, &CameraSwitcher::OnLunchBoxType);
+  LunchBoxCustomization::s_OnLBCustomizationState_event.Remove(this, &CameraSwitcher::OnLBCustomizationState);
 }
 
 void CameraSwitcher::Start() { animator_ = GetComponent<engine::Animator>(); }
@@ -65,6 +68,15 @@ void CameraSwitcher::OnGameState(GameState state) {
     case GameState::LunchBoxCustomization: PlayShot("LBCustomization"); break;
     case GameState::GamePlay: PlayShot("Start"); break;
     default: break;
+  }
+}
+
+void CameraSwitcher::OnLBCustomizationState(LBCustomizationState state) {
+  switch (state) {
+    case LBCustomizationState::SelectLunchBox: PlayShot("LBCustomization"); break;
+    case LBCustomizationState::SelectColor: PlayShot("LBCustomization_SelectColor"); break;
+    case LBCustomizationState::PlaceStikers: PlayShot("LBCustomization_PlaceStickers"); break;
+    case LBCustomizationState::none: break;
   }
 }
 

@@ -1,0 +1,15 @@
+#include "content/customization/BoxDecoration.h"
+
+#include "content/customization/BoxColors.h"
+#include "engine/core/Engine.h"
+#include "game/customization/LunchBoxColorUpdate.h"
+
+namespace content {
+
+void AddBoxDecoration(engine::GameObject& box, bool onlyLoad) {
+  auto* colors = box.AddComponent<game::LunchBoxColorUpdate>();
+  colors->colorData = DefaultBoxColorData();
+  colors->updateOnlyOnEnable = onlyLoad;
+}
+
+}  // namespace content
