@@ -4,7 +4,6 @@
 #include "content/customization/CustomizationPanels.h"
 #include "content/ui/PopupKit.h"
 #include "content/ui/ScreenCanvas.h"
-#include "content/ui/VideoIcon.h"
 #include "engine/facilities/Feedback.h"
 #include "engine/facilities/ScalePunchPart.h"
 #include "engine/facilities/SoundPart.h"
@@ -51,7 +50,7 @@ void BuildTile(const BoxColorScheme& scheme, engine::Transform* row, Vector2 at)
   rect->SetAnchoredPosition(at);
   engine::Transform* t = object->GetTransform();
   // The mark sits behind the face, so it reads as a ring around the chosen tile.
-  engine::Image* mark = popup::Panel("Selected", t, {}, {kTileSize + 28.0f, kTileSize + 28.0f}, palette::Rose,
+  engine::Image* mark = popup::Panel("Selected", t, {}, {kTileSize + 28.0f, kTileSize + 28.0f}, palette::Cocoa,
                                      (kTileSize + 28.0f) * 0.5f);
   engine::Image* face = popup::Panel("Body", t, {}, {kTileSize, kTileSize}, scheme.body, kTileSize * 0.5f);
   face->SetRaycastTarget(true);
@@ -72,12 +71,11 @@ void BuildTile(const BoxColorScheme& scheme, engine::Transform* row, Vector2 at)
   choose->adNotReady_FB = TileFeedback("AdNotReady_FB", t, "aww");
   if (scheme.tryIt) {
     choose->TryRv_Gobj = Badge("TryRv", t, "试", palette::Mint);
-    AddVideoIcon(*button);
     choose->TryNoRv_Gobj = Badge("TryNoRv", t, "…", palette::Grey);
   }
   button->onClick.Add(choose, &game::ChooseButton::ChooseButtonClicked);
   object->AddComponent<game::LunchBoxColorButton>()->colorCode = scheme.code;
-  mark->GetGameObject()->SetActive(false);
+  mark->SetEnabled(false);
 }
 
 }  // namespace

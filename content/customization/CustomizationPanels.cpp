@@ -85,8 +85,8 @@ engine::GameObject* BuildBoxChooserPanel(engine::Transform* canvas, game::LunchB
 
 void BuildBackButton(engine::Transform* canvas, game::LunchBoxCustomization& flow) {
   engine::GameObject* group = screens::MakeScreenPanel("BackButtonGroup", canvas);
-  engine::Button* back = PinnedButton(kCustomizeBackButtonName, group->GetTransform(), "返回", {0.0f, 1.0f},
-                                      {150.0f, -130.0f}, {220.0f, 120.0f}, palette::Peach);
+  engine::Button* back = PinnedButton(kCustomizeBackButtonName, group->GetTransform(), "返回", {1.0f, 1.0f},
+                                      {-150.0f, -130.0f}, {220.0f, 120.0f}, palette::Peach);
   back->GetGameObject()->GetComponentInChildren<engine::Text>(true)->SetColor(palette::Cocoa);
   back->onClick.Add(&flow, &game::LunchBoxCustomization::LBCustomizationExit_Button_Clicked);
   flow.backButton_FB = SoundFeedback("BackButton_FB", group->GetTransform(), "click", back->GetTransform());

@@ -110,6 +110,11 @@ TEST_F(DaysAutoplay, ElevenDaysWrapTheDaySceneFromElevenBackToOne) {
   // The bot takes every rewarded offer, so each day's optional level is played (days 3, 7 and 10
   // have one), also where its offer comes right after another window's interstitial.
   EXPECT_EQ(days.optionalScenes, (std::vector<int>{3, 7, 10})) << days.output;
+  // The customisation offers of days 5 and 11 are taken too, and each box is decorated through.
+  int customisations = 0;
+  for (std::size_t at = 0; (at = days.output.find("game state -> LunchBoxCustomization", at)) != std::string::npos; ++at)
+    ++customisations;
+  EXPECT_EQ(customisations, 2) << days.output;
   const Progress after = ReadSave(folder);
   EXPECT_EQ(after.day, 12);
   EXPECT_EQ(after.scene, 1);

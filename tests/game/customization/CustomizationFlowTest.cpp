@@ -1,5 +1,7 @@
 #include "content/customization/CustomizationPanels.h"
 #include "game/core/LevelManager.h"
+#include "game/customization/LBCustomizationStageBar.h"
+#include "game/customization/StageSlotUI.h"
 #include "game/customization/PlaceStickers.h"
 #include "game/monetization/AdPlaySequenceSystem.h"
 #include "tests/game/customization/CustomizationTestSupport.h"
@@ -240,16 +242,19 @@ TEST_F(CustomizationFlow, TheStageBarLightsTheSlotsOfTheStagesReached) {
       {LBCustomizationState::SelectLunchBox, true, true, false},  // leaves the bar as it was
       {LBCustomizationState::none, false, true, false},
   };
-  engine::GameObject* bar = world().FindGameObject(content::kStageBarName);
+  auto* bar = flow_->GetGameObject()->GetComponentInChildren<game::LBCustomizationStageBar>(true);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->slotUISlots.size(), 3u);
+  auto lit = [&](std::size_t slot) { return bar->slotUISlots[slot]->active_Gobj->ActiveSelf(); };
+  EXPECT_TRUE(lit(0)) << "the box is chosen before the bar ever shows";
   for (const Case& c : cases) {
     SCOPED_TRACE(game::ToString(c.stage));
     flow_->ChangeState(c.stage, 0.0f);
     world().Steps(2);
-    EXPECT_EQ(bar->ActiveSelf(), c.bar);
-    EXPECT_EQ(world().FindGameObject("StageSlot_1")->GetTransform()->Find("Active")->GetGameObject()->ActiveSelf(),
-              c.colorSlot);
-    EXPECT_EQ(world().FindGameObject("StageSlot_2")->GetTransform()->Find("Active")->GetGameObject()->ActiveSelf(),
-              c.stickerSlot);
+    EXPECT_EQ(bar->canvas->ActiveSelf(), c.bar);
+    EXPECT_EQ(lit(1), c.colorSlot);
+    EXPECT_NE(bar->slotUISlots[1]->notActive_Gobj->ActiveSelf(), c.colorSlot);
+    EXPECT_EQ(lit(2), c.stickerSlot);
   }
 }
 

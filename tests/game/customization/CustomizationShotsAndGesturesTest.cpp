@@ -14,7 +14,7 @@ TEST_F(CustomizationStages, FrameTheirShotAndSwitchTheGesturesOnlyForStickers) {
   engine::GameObject* rig = content::BuildCameraRig(nullptr, nullptr);
   Build({}, 100);
   auto* animator = rig->GetComponent<engine::Animator>();
-  engine::GameObject* gestures = world().FindGameObject(content::kTouchGesturesName);
+  engine::GameObject* gestures = flow_->GetTransform()->Find(content::kTouchGesturesName)->GetGameObject();
   ASSERT_NE(gestures, nullptr);
   struct Case {
     LBCustomizationState stage;
