@@ -91,7 +91,10 @@ void ChooseButton::Choose() {
 }
 
 void ChooseButton::EnableSelectionImage() {
-  if (m_Selected_image) m_Selected_image->SetEnabled(true);
+  if (!m_Selected_image) return;
+  // Tiles laid out with their mark switched off as an object show it as well.
+  m_Selected_image->GetGameObject()->SetActive(true);
+  m_Selected_image->SetEnabled(true);
 }
 
 void ChooseButton::DisableSelectionImage() {

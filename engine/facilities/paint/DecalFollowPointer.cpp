@@ -17,6 +17,7 @@ void DecalFollowPointer::Update() {
   const Ray ray = camera->ScreenPointToRay(Vector3(pointer, 0.0f));
   std::optional<Vector3> nearest;
   for (Paintable* paintable : Paintable::Active()) {
+    if (!paintable->acceptsPaint) continue;
     const auto hit = RaycastSurfaces(paintable->PlacedSurfaces(), ray);
     if (hit && (!nearest || glm::distance(ray.origin, *hit) < glm::distance(ray.origin, *nearest))) nearest = hit;
   }

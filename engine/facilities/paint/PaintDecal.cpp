@@ -21,6 +21,8 @@ std::shared_ptr<Mesh> FlatSquare() {
 
 }  // namespace
 
+MeshRenderer* PaintDecal::Preview() const { return preview_.Get(); }
+
 Decal PaintDecal::AsDecal() const {
   return {texture_.get(), opacity_, radius_, angle_, GetTransform()->GetPosition()};
 }
@@ -28,6 +30,7 @@ Decal PaintDecal::AsDecal() const {
 Paintable* PaintDecal::SurfaceBelow(Vector3& point) const {
   Paintable* found = nullptr;
   for (Paintable* paintable : Paintable::Active()) {
+    if (!paintable->acceptsPaint) continue;
     const auto below = SurfacePointBelow(paintable->PlacedSurfaces(), GetTransform()->GetPosition());
     if (below && (!found || below->y > point.y)) {
       found = paintable;

@@ -31,7 +31,7 @@ class PaintDecal : public Behaviour {
   // The highest paintable surface point straight below, and its paintable; null when none.
   Paintable* SurfaceBelow(Vector3& point) const;
   // The preview, made when the decal wakes; hidden while there is nothing to paint.
-  MeshRenderer* Preview() const { return preview_.Get(); }
+  MeshRenderer* Preview() const;
 
  protected:
   void Awake() override;

@@ -19,12 +19,19 @@ std::vector<PaintSurface> Paintable::PlacedSurfaces() const {
 
 PaintableTexture* Paintable::GetPaintableTexture() const { return GetComponent<PaintableTexture>(); }
 
+void Paintable::AddSurface(MeshRenderer* renderer) {
+  surfaces.emplace_back(renderer);
+  if (renderer) ShowPaintingOn(*renderer);
+}
+
+void Paintable::ShowPaintingOn(MeshRenderer& renderer) const {
+  if (PaintableTexture* paint = GetPaintableTexture()) renderer.SetPropertyTexture("_DecalTex", paint->GetTextureShared());
+}
+
 void Paintable::OnEnable() {
   active_.push_back(this);
-  if (PaintableTexture* paint = GetPaintableTexture()) {
-    for (const Ref<MeshRenderer>& renderer : surfaces) {
-      if (renderer) renderer->SetPropertyTexture("_DecalTex", paint->GetTextureShared());
-    }
+  for (const Ref<MeshRenderer>& renderer : surfaces) {
+    if (renderer) ShowPaintingOn(*renderer);
   }
 }
 

@@ -17,7 +17,11 @@ class PaintableTexture;
 class Paintable : public Behaviour {
  public:
   std::vector<Ref<MeshRenderer>> surfaces;
+  // Off for objects that only show a painting made elsewhere: painters pass over them.
+  bool acceptsPaint = true;
 
+  // Adds a surface, showing the painting on it at once.
+  void AddSurface(MeshRenderer* renderer);
   // Where the surfaces are now, for stamping.
   std::vector<PaintSurface> PlacedSurfaces() const;
   PaintableTexture* GetPaintableTexture() const;
@@ -29,6 +33,7 @@ class Paintable : public Behaviour {
   void OnDisable() override;
 
  private:
+  void ShowPaintingOn(MeshRenderer& renderer) const;
   static inline std::vector<Paintable*> active_;
   static inline StaticReset s_reset{[] { active_.clear(); }};
 };

@@ -36,7 +36,10 @@ void PaintableTexture::Clear() {
   Apply();
 }
 
-void PaintableTexture::Apply() { GetTexture().Apply(); }
+void PaintableTexture::Apply() {
+  GetTexture().Apply();
+  unsaved_ = true;
+}
 
 void PaintableTexture::Save() {
   if (saveName.empty()) {
@@ -44,13 +47,15 @@ void PaintableTexture::Save() {
     return;
   }
   PlayerPrefs::SetString(saveName, Base64Encode(GetTexture().EncodePng()));
+  unsaved_ = false;
 }
 
 void PaintableTexture::Load() {
   Texture& texture = GetTexture();
   texture.Fill(Color(0, 0, 0, 0));
   if (saveName.empty() || !PlayerPrefs::HasKey(saveName)) {
-    Apply();
+    GetTexture().Apply();
+    unsaved_ = false;
     return;
   }
   const auto encoded = Base64Decode(PlayerPrefs::GetString(saveName));
@@ -64,7 +69,8 @@ void PaintableTexture::Load() {
   } else {
     texture.MutablePixels() = image->Pixels();
   }
-  Apply();
+  texture.Apply();
+  unsaved_ = false;
 }
 
 }  // namespace engine

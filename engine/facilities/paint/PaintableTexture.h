@@ -36,6 +36,8 @@ class PaintableTexture : public Behaviour {
   void Clear();
   // The edits become visible.
   void Apply();
+  // Painted, undone or cleared since it was last loaded or saved.
+  bool HasUnsavedChanges() const { return unsaved_; }
 
   // Under saveName. A texture saved under no name is not saved, with a warning.
   void Save();
@@ -47,6 +49,7 @@ class PaintableTexture : public Behaviour {
  private:
   std::shared_ptr<Texture> texture_;
   std::vector<std::vector<std::uint8_t>> undoStates_;
+  bool unsaved_ = false;
 };
 
 }  // namespace engine
