@@ -31,7 +31,7 @@ const std::vector<CameraShot>& CameraShots() {
       {"KitchenUpgrade", {0.0f, 2.8f, -6.0f}, {0.0f, 1.2f, 2.0f}},
       {"LBCustomization", {0.0f, 2.9f, -4.3f}, {0.0f, 0.75f, 0.4f}},
       {"LBCustomization_SelectColor", {1.2f, 3.0f, -3.6f}, {0.0f, -0.45f, 0.2f}},
-      {"LBCustomization_PlaceStickers", {0.0f, 3.1f, -1.3f}, {0.0f, 0.3f, 0.0f}},
+      {"LBCustomization_PlaceStickers", {0.0f, 6.0f, -2.0f}, {0.0f, 0.0f, -1.55f}},
       {"LBStackedSelectLayer", {0.0f, 3.0f, -3.4f}, {0.0f, 0.6f, 0.0f}},
       {"LBStackedPlaceFood", {0.0f, 5.2f, -1.3f}, {0.0f, 0.2f, -0.3f}},
       {"LBStackedFinish", {0.0f, 2.4f, -3.8f}, {0.0f, 0.7f, 0.0f}},

@@ -4,7 +4,11 @@
 #include "content/customization/BoxColors.h"
 #include "content/customization/ShowcaseShelf.h"
 #include "content/customization/StickerStage.h"
+#include "engine/facilities/paint/PaintableTexture.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/SimpleSaveSystem.h"
@@ -31,6 +35,34 @@ class DecoratingABox : public testing_support::SavedGameTest {
   game::LunchBoxCustomization* Flow() { return engine::FindObjectOfType<game::LunchBoxCustomization>(); }
   engine::Color WallOf(engine::GameObject* box) {
     return box->GetTransform()->Find("Wall_Front")->GetGameObject()->GetComponent<engine::MeshRenderer>()->GetSharedMaterial()->GetColor();
+  }
+  // Picks a sticker, drags it over the box and confirms, as a player does.
+  void DecorateWithASticker() {
+    const game::LBStickerCode burger = game::LBStickerCode::Burger;
+    ASSERT_FALSE(content::IsTryItSticker(burger));
+    UntilShown(content::StickerTileName(burger));
+    ASSERT_TRUE(engine::UIClick::Tap(content::StickerTileName(burger), world()));
+    world().StepSeconds(1.5);  // the camera settles on the sticker shot
+    engine::GameObject* painter = Flow()->GetTransform()->Find(content::kStickerDecalPainterName)->GetGameObject();
+    // The decal follows the finger over the box: from the lid's middle towards its left front.
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Vector3 from = camera->WorldToScreenPoint({0.0f, 0.75f, 0.0f});
+    const engine::Vector3 to = camera->WorldToScreenPoint({-0.45f, 0.75f, -0.25f});
+    engine::InputSimulator(world()).Drag({{from.x, from.y}, {to.x, to.y}}, 20);
+    const engine::Vector3 at = painter->GetTransform()->GetPosition();
+    EXPECT_NEAR(at.x, -0.45f, 0.15f);
+    EXPECT_NEAR(at.z, -0.25f, 0.15f);
+    ASSERT_TRUE(engine::UIClick::Tap(content::kStickersOkButtonName, world()));
+  }
+  // Some of the box's paint texture is covered.
+  void ExpectTheStickerShows(engine::GameObject& box) {
+    auto* painted = box.GetComponentInChildren<engine::PaintableTexture>(true);
+    ASSERT_NE(painted, nullptr);
+    const engine::Texture& texture = painted->GetTexture();
+    int covered = 0;
+    for (int y = 0; y < texture.GetHeight(); y += 2)
+      for (int x = 0; x < texture.GetWidth(); x += 2) covered += texture.GetPixel(x, y).a > 0.5f;
+    EXPECT_GT(covered, 100) << "the sticker was painted onto the model's texture";
   }
   static engine::Color Body(LunchBoxColorCode code) {
     for (const auto& scheme : content::BoxColors::Default().Schemes())
@@ -70,6 +102,7 @@ TEST_F(DecoratingABox, FromTheStartScreenByTouchesAndTheLookOutlivesARestart) {
   UntilStartScreen();
   EXPECT_EQ(WallOf(CurrentBox()->GetGameObject()), Body(LunchBoxColorCode::red_White));
   ExpectTheStickerShows(*CurrentBox()->GetGameObject());
+  EXPECT_EQ(game::SimpleSaveSystem::Instance()->GetCoins(), 125) << "paid once";
 }
 
 }  // namespace
