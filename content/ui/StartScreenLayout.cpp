@@ -172,7 +172,7 @@ StartScreenObjects BuildStartScreen(engine::Transform* screens) {
   screen->dailyRewardButton_Gobj = daily.button->GetGameObject();
   screen->upgradeIndicator_DailyReward_Gobj = daily.indicator;
 
-  const Entry customize = EntryButton(kCustomizeButtonName, t, "装", "装扮餐盒", {0.5f, 0.0f}, {-400.0f, 310.0f},
+  const Entry customize = EntryButton(kCustomizeButtonName, t, "装", "装扮餐盒", {0.5f, 0.0f}, {400.0f, 600.0f},
                                       palette::Lavender, Color::Hex(0xB3A3DE));
   customize.button->onClick.Add(screen, &StartScreenUI::LBCustomize_Button_Clicked);
   screen->upgradeIndicator_LunchBoxCustButton_Gobj = customize.indicator;

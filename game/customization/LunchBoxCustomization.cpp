@@ -190,6 +190,9 @@ void LunchBoxCustomization::Customize_ByCoins_Button_Clicked() {
 }
 
 void LunchBoxCustomization::PayAndGoOn() {
+  // The player may have backed out of the chooser in the pause after the interstitial; a payment
+  // then would take the coins and carry the stages on over the game.
+  if (State != LBCustomizationState::SelectLunchBox) return;
   SimpleSaveSystem::Instance()->DebitCoins(requiredCoinsToCustomize);
   ChangeState(LBCustomizationState::SelectColor, 0.0f);
 }
@@ -213,6 +216,7 @@ void LunchBoxCustomization::OnCustomizeVideoDone() {
     return;
   }
   LumoAnalyticsService::LogCustomEvent("rvWatched", Offer(false));
+  if (State != LBCustomizationState::SelectLunchBox) return;
   ChangeState(LBCustomizationState::SelectColor, 0.0f);
 }
 

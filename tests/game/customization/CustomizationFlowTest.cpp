@@ -118,6 +118,20 @@ TEST_F(CustomizationFlow, PayingWithInterstitialsTakesTheCoinsOnlyAfterTheInters
   EXPECT_EQ(flow_->State, LBCustomizationState::SelectLunchBox);
 }
 
+// Found by the monkey: a tap on back in the pause after the interstitial went on to take the coins
+// and run the colour stage over the game.
+TEST_F(CustomizationFlow, BackingOutWhileThePaymentWaitsCallsItOff) {
+  Build({}, 100);
+  PressCustomize();
+  ASSERT_TRUE(Tap(content::kCustomizeByCoinsButtonName));
+  ASSERT_TRUE(Tap(content::kCustomizeBackButtonName));
+  world().StepSeconds(0.5);
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_EQ(flow_->State, LBCustomizationState::none);
+  EXPECT_EQ(game::GameManager::Instance()->State, game::GameState::GamePlay);
+  EXPECT_TRUE(ShownBoxes().empty());
+}
+
 TEST_F(CustomizationFlow, AVideoWatchedToTheEndSkipsThePriceAndOneClosedEarlyLeavesTheChooser) {
   for (const bool earned : {false, true}) {
     SCOPED_TRACE(earned ? "watched" : "closed early");
