@@ -2,6 +2,7 @@
 
 #include "content/boxes/BoxBuilder.h"
 #include "content/boxes/BoxModel.h"
+#include "content/customization/BoxColors.h"
 #include "content/customization/BoxDecoration.h"
 #include "engine/anim/Animator.h"
 #include "engine/facilities/ConfettiPart.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/customization/LunchBoxPopColorAnimate.h"
 #include "game/lunchbox/LunchBoxData.h"
 #include "game/showcase/LunchBoxCollection.h"
 #include "game/showcase/LunchBoxPlaceOffset.h"
@@ -101,6 +103,14 @@ void BuildShowCaseSet(engine::Transform* showcaseRoom) {
   cheer->AddPart<engine::SoundPart>("success", 0.8f);
   cheer->AddPart<engine::ConfettiPart>();
   character->happyReaction_FB = cheer;
+  // The room's window display: a box that keeps trying on every colour.
+  if (const BoxModel* model = BoxModels::Default().Find(game::LunchBoxType::LunchBox1)) {
+    engine::GameObject* display = engine::World::Current().CreateGameObject("ColorTeaserBox", set->GetTransform());
+    display->GetTransform()->SetLocalPosition({1.8f, 0.0f, 2.2f});
+    display->GetTransform()->SetLocalScale(Vector3(0.6f));
+    BuildBoxShell(*display, *model);
+    display->AddComponent<game::LunchBoxPopColorAnimate>()->lbColorDataSO = DefaultBoxColorData();
+  }
   for (int i = 0; i < 3; ++i) {
     engine::GameObject* spot = engine::World::Current().CreateGameObject("LunchBoxPlacePoint_" + std::to_string(i),
                                                                          set->GetTransform());

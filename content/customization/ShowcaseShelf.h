@@ -15,7 +15,8 @@ inline constexpr float kShelfModelScale = 0.3f;
 
 // The shelf with one small model of every box model; hidden until the customise button.
 engine::GameObject* BuildShowcaseShelf(engine::Transform* parent);
-// Place points (with their trigger volumes) and a character of the showcase room.
+// Place points (with their trigger volumes), a character and a colour-teaser box of the showcase
+// room.
 void BuildShowCaseSet(engine::Transform* showcaseRoom);
 // The name of the shelf's model of `type`.
 std::string ShelfModelName(game::LunchBoxType type);

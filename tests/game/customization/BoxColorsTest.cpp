@@ -30,6 +30,12 @@ const content::BoxColorScheme& Scheme(LunchBoxColorCode code) {
   throw std::runtime_error("no scheme " + game::ToString(code));
 }
 
+int Recent(const std::string& name) {
+  int count = 0;
+  for (const game::AnalyticsEvent& event : game::LumoAnalyticsService::RecentEvents()) count += event.name == name;
+  return count;
+}
+
 std::string SavedColor(LunchBoxType type) { return engine::PlayerPrefs::GetString(game::ToString(type) + "_LunchBoxColor", ""); }
 
 class BoxColors : public CustomizationTest {
@@ -112,6 +118,32 @@ TEST_F(BoxColors, ATryItColourIsChosenOnlyAfterItsVideo) {
   EXPECT_EQ(SavedColor(LunchBoxType::LunchBox1), "pink_White") << "the video is still running";
   world().StepSeconds(1.5);
   EXPECT_EQ(SavedColor(LunchBoxType::LunchBox1), "Yellow_Red");
+}
+
+TEST_F(BoxColors, ReopeningTheColoursLocksTheTryItTilesAgain) {
+  OpenColors();
+  const std::string tile = content::ColorTileName(LunchBoxColorCode::skyblue_Yellow);
+  ASSERT_TRUE(Tap(tile));
+  world().StepSeconds(1.5);
+  ASSERT_EQ(SavedColor(LunchBoxType::LunchBox1), "skyblue_Yellow");
+  engine::GameObject* badge = world().FindGameObject(tile)->GetTransform()->Find("TryRv")->GetGameObject();
+  EXPECT_FALSE(badge->ActiveSelf()) << "watched, the tile is free";
+
+  // On to the stickers and back: the colour panel opens again.
+  ASSERT_TRUE(Tap(content::kColorOkButtonName));
+  world().StepSeconds(3.5);  // the interstitial after OK
+  ASSERT_EQ(flow_->State, LBCustomizationState::PlaceStikers);
+  const int impressions = Recent("rvImpression");
+  ASSERT_TRUE(Tap(content::kCustomizeBackButtonName));
+  world().StepSeconds(0.3);
+  ASSERT_EQ(flow_->State, LBCustomizationState::SelectColor);
+  EXPECT_TRUE(badge->ActiveSelf());
+  EXPECT_EQ(Recent("rvImpression") - impressions, 3) << "each try-it tile logs a fresh impression";
+  ASSERT_TRUE(Tap(content::ColorTileName(LunchBoxColorCode::red_White)));
+  ASSERT_TRUE(Tap(tile));
+  EXPECT_EQ(SavedColor(LunchBoxType::LunchBox1), "red_White") << "locked again: the tap asks for a video";
+  world().StepSeconds(1.5);
+  EXPECT_EQ(SavedColor(LunchBoxType::LunchBox1), "skyblue_Yellow");
 }
 
 TEST_F(BoxColors, ALevelBoxShowsTheSavedColourWhenItShowsAndIgnoresChoices) {
