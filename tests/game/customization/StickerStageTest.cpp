@@ -101,6 +101,40 @@ TEST_F(StickerStage, AnUntouchedStickerIsReplacedAndAnAdjustedOneIsPaintedAtItsS
   EXPECT_LT(Painted() - hotDogTexels, hotDogTexels);
 }
 
+TEST_F(StickerStage, AStickerCountsAsAdjustedBeyondTheTolerancesOfSizeAndPlace) {
+  Enter();
+  struct Case {
+    float radius;
+    engine::Vector3 spawn, at;
+    bool adjusted;
+  };
+  const engine::Vector3 centre{0.3f, 1.0f, 0.3f};
+  const Case cases[] = {
+      {0.45f, centre, centre, false},
+      {0.54f, centre, centre, false},
+      {0.56f, centre, centre, true},
+      {0.36f, centre, centre, false},
+      {0.34f, centre, centre, true},
+      {0.45f, centre, centre + engine::Vector3(0.12f, 0, 0), false},
+      {0.45f, centre, centre + engine::Vector3(0.1f, 0, 0.1f), true},
+      // Towards -x or -z past half the tolerance counts, even close to the spawn point.
+      {0.45f, {-0.05f, 1, 0.3f}, {-0.05f, 1, 0.3f}, false},
+      {0.45f, {-0.07f, 1, 0.3f}, {-0.07f, 1, 0.3f}, true},
+      {0.45f, {0.3f, 1, -0.07f}, {0.3f, 1, -0.07f}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "radius " << c.radius << " at " << c.at.x << "," << c.at.z);
+    stage_->isPainterTransformed = false;
+    stage_->spawnedPos = c.spawn;
+    Decal().SetRadius(c.radius);
+    Decal().GetTransform()->SetPosition(c.at);
+    stage_->CheckPainterTransformed();
+    EXPECT_EQ(stage_->isPainterTransformed, c.adjusted);
+  }
+  stage_->CheckPainterTransformed();
+  EXPECT_TRUE(stage_->isPainterTransformed) << "the test never clears the flag";
+}
+
 TEST_F(StickerStage, PinchingGrowsTheStickerByAStepAFrameUpToTheLargestSize) {
   Enter();
   ASSERT_TRUE(Choose(LBStickerCode::Bunny));
