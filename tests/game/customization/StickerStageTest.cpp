@@ -14,6 +14,7 @@
 #include "game/placement/PlayerInput.h"
 #include "tests/game/customization/CustomizationTestSupport.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include <unistd.h>
@@ -145,6 +146,23 @@ TEST_F(StickerStage, PinchingGrowsTheStickerByAStepAFrameUpToTheLargestSize) {
   EXPECT_NEAR(Decal().GetRadius(), PlaceStickers::maxBrushRadius, 0.001f);
   Spread(40);
   EXPECT_FLOAT_EQ(Decal().GetRadius(), PlaceStickers::maxBrushRadius) << "and no further";
+}
+
+TEST_F(StickerStage, TwistingTurnsTheStickerAsFarAsTheFingersTurn) {
+  Enter();
+  ASSERT_TRUE(Choose(LBStickerCode::Cactus));
+  // The second finger goes a quarter turn counter-clockwise round the first, drawing a little
+  // closer, over 30 frames.
+  std::vector<engine::Vector2> around;
+  for (int i = 0; i <= 30; ++i) {
+    const float a = i / 30.0f * 1.5707964f, r = 200.0f - i;
+    around.push_back(engine::Vector2(540.0f, 1100.0f) + engine::Vector2(std::cos(a), std::sin(a)) * r);
+  }
+  engine::InputSimulator fingers(world());
+  fingers.DragFingers({{{540, 1100}, {540, 1100}}, around}, 30);
+  EXPECT_NEAR(Decal().GetAngle(), 90.0f, 4.0f);
+  EXPECT_LT(Decal().GetRadius(), PlaceStickers::defaultBrushRadius) << "drawing closer shrinks it";
+  EXPECT_FALSE(Shown(content::kPinchHintName));
 }
 
 TEST_F(StickerStage, UndoFirstDropsTheStickerInHandThenRemovesTheLastPaintedOne) {
