@@ -257,7 +257,7 @@ TEST_F(PaintableTextureTest, APaintingSurvivesARestartThroughThePreferenceStore)
 
   engine::PaintableTexture& other = *MakePaintable("LB_Paint_4");
   other.Load();
-  EXPECT_EQ(PaintedTexels(other.GetTexture()), 0) << "another model's name has nothing saved";
+  EXPECT_FALSE(other.HasTexture()) << "another model's name has nothing saved, so no texture is made for it";
   engine::PlayerPrefs::Close();
   std::filesystem::remove_all(folder);
 }
@@ -292,7 +292,8 @@ TEST_F(PaintableTextureTest, TheTriggerStampsTheDecalOntoThePaintableBelowAndIts
   paint->size = 64;
   box->AddComponent<engine::Paintable>()->surfaces = {renderer};
   world().Wake(box);
-  EXPECT_EQ(renderer->EffectiveDecal(), paint->GetTextureShared());
+  EXPECT_FALSE(paint->HasTexture()) << "nothing painted, nothing held";
+  EXPECT_EQ(renderer->EffectiveDecal(), nullptr);
 
   engine::GameObject* painter = MakeObject("painter");
   auto* decal = painter->AddComponent<engine::PaintDecal>();
@@ -306,9 +307,9 @@ TEST_F(PaintableTextureTest, TheTriggerStampsTheDecalOntoThePaintableBelowAndIts
   EXPECT_TRUE(decal->Preview()->IsEnabled()) << "the decal shows where it would land";
   EXPECT_NEAR(decal->Preview()->GetTransform()->GetPosition().y, 0.5f, 0.01f);
 
-  const auto before = paint->GetTexture().Version();
   EXPECT_TRUE(trigger->ManuallyHitNow());
-  EXPECT_GT(paint->GetTexture().Version(), before);
+  ASSERT_TRUE(paint->HasTexture());
+  EXPECT_EQ(renderer->EffectiveDecal(), paint->GetTextureShared()) << "the surface shows the painting";
   EXPECT_EQ(TexelAt(paint->GetTexture(), 0.05f, 0.3f), kRed);
 
   painter->GetTransform()->SetPosition({5.0f, 0.0f, 0.0f});
