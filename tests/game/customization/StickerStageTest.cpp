@@ -223,6 +223,18 @@ TEST_F(StickerStage, OkWithoutAStickerSavesTheBoxAsItIsAndEndsTheCustomisation) 
   EXPECT_EQ(game::GameManager::Instance()->State, game::GameState::GamePlay);
 }
 
+// A customisation reached while the game stayed in play (the pay button's interstitial answering
+// after the player went back) gets no change back to play, which is what lifts the fade.
+TEST_F(StickerStage, OkWhileTheGameIsInPlayLeavesNoFadeOverTheScreen) {
+  Enter();
+  game::GameManager::Instance()->ChangeGameState(game::GameState::GamePlay, 0.0f);
+  world().Steps(2);
+  ASSERT_TRUE(Tap(content::kStickersOkButtonName));
+  world().StepSeconds(4.5);
+  EXPECT_EQ(flow_->State, LBCustomizationState::none);
+  EXPECT_NE(game::ScreenFader::Instance()->State(), game::ScreenFaderState::Showing);
+}
+
 TEST_F(StickerStage, ThePaintingSurvivesARestartAndShowsOnEveryBoxOfTheModel) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("bento-sticker-stage-" + std::to_string(::getpid()));
