@@ -4,7 +4,6 @@
 #include "content/customization/StickerArt.h"
 #include "content/ui/PopupKit.h"
 #include "content/ui/ScreenCanvas.h"
-#include "content/ui/VideoIcon.h"
 #include "engine/facilities/Feedback.h"
 #include "engine/facilities/ScalePunchPart.h"
 #include "engine/facilities/SoundPart.h"
@@ -36,9 +35,11 @@ namespace palette = popup::palette;
 
 namespace {
 
-constexpr int kTilesPerRow = 7;
-constexpr float kTileSize = 118.0f;
-constexpr float kTileStep = 138.0f;
+// Four compact rows at the bottom, so the box stays in view above them.
+constexpr int kTilesPerRow = 9;
+constexpr float kTileSize = 96.0f;
+constexpr float kTileStep = 110.0f;
+constexpr float kTrayBottom = 270.0f;
 constexpr LBStickerCode kTryIt[] = {LBStickerCode::RainBow, LBStickerCode::Ipod, LBStickerCode::Pride_7,
                                     LBStickerCode::Valentine_2, LBStickerCode::Insect_3};
 
@@ -50,8 +51,8 @@ engine::Feedback* TileFeedback(const std::string& name, engine::Transform* tile,
 }
 
 engine::GameObject* Badge(const std::string& name, engine::Transform* tile, const char* caption, Color color) {
-  engine::Image* badge = popup::Panel(name, tile, {kTileSize * 0.36f, kTileSize * 0.36f}, {56.0f, 56.0f}, color, 28.0f);
-  popup::Label(name + "_Caption", badge->GetTransform(), caption, {0.0f, 1.0f}, {56.0f, 56.0f}, 32, Color::White(), true);
+  engine::Image* badge = popup::Panel(name, tile, {kTileSize * 0.38f, kTileSize * 0.38f}, {44.0f, 44.0f}, color, 22.0f);
+  popup::Label(name + "_Caption", badge->GetTransform(), caption, {0.0f, 1.0f}, {44.0f, 44.0f}, 26, Color::White(), true);
   return badge->GetGameObject();
 }
 
@@ -91,8 +92,8 @@ game::LunchBoxStickerButton* BuildTile(LBStickerCode code, engine::Transform* tr
   choose->chooseButton_FB = TileFeedback("ChooseButton_FB", t, "click");
   choose->adNotReady_FB = TileFeedback("AdNotReady_FB", t, "whoosh");
   if (choose->RvOnlyChoose) {
-    choose->TryRv_Gobj = Badge("TryRv", t, "试", palette::Mint);
-    AddVideoIcon(*button);
+    // The video badge: the tile opens after a video.
+    choose->TryRv_Gobj = Badge("TryRv", t, "▶", palette::Rose);
     choose->TryNoRv_Gobj = Badge("TryNoRv", t, "…", palette::Grey);
   }
   button->onClick.Add(choose, &game::ChooseButton::ChooseButtonClicked);
@@ -102,10 +103,11 @@ game::LunchBoxStickerButton* BuildTile(LBStickerCode code, engine::Transform* tr
   return sticker;
 }
 
-engine::GameObject* Hint(const std::string& name, engine::Transform* panel, const std::string& text, float fromBottom) {
+// Under the stage title, clear of the box and the tiles.
+engine::GameObject* Hint(const std::string& name, engine::Transform* panel, const std::string& text) {
   engine::Image* ribbon = popup::Panel(name, panel, {}, {760.0f, 96.0f}, Color(1.0f, 1.0f, 1.0f, 0.85f), 48.0f);
   ribbon->SetRaycastTarget(false);
-  screens::Pin(ribbon, {0.5f, 0.0f}, {0.0f, fromBottom});
+  screens::Pin(ribbon, {0.5f, 1.0f}, {0.0f, -610.0f});
   popup::Label(name + "_Text", ribbon->GetTransform(), text, {}, {740.0f, 90.0f}, 44, palette::Cocoa, true);
   ribbon->GetGameObject()->SetActive(false);
   return ribbon->GetGameObject();
@@ -113,8 +115,8 @@ engine::GameObject* Hint(const std::string& name, engine::Transform* panel, cons
 
 engine::Button* StageButton(const char* name, engine::Transform* panel, const char* caption, float x, float width,
                             Color color) {
-  engine::Button* button = popup::MakeButton(name, panel, caption, {}, {width, 140.0f}, color);
-  screens::Pin(button, {0.5f, 0.0f}, {x, 190.0f});
+  engine::Button* button = popup::MakeButton(name, panel, caption, {}, {width, 130.0f}, color);
+  screens::Pin(button, {0.5f, 0.0f}, {x, 170.0f});
   return button;
 }
 
@@ -151,8 +153,9 @@ engine::GameObject* BuildStickerStage(engine::Transform* canvas, game::LunchBoxC
 
   const int count = static_cast<int>(LBStickerCode::Kitty_1_DR);
   const int rows = (count + kTilesPerRow - 1) / kTilesPerRow;
-  engine::Image* tray = popup::Panel("StickerTray", t, {}, {1020.0f, 50.0f + kTileStep * rows}, palette::Cream, 56.0f);
-  screens::Pin(tray, {0.5f, 0.0f}, {0.0f, 300.0f + (50.0f + kTileStep * rows) * 0.5f});
+  const float trayHeight = 40.0f + kTileStep * rows;
+  engine::Image* tray = popup::Panel("StickerTray", t, {}, {1040.0f, trayHeight}, palette::Cream, 48.0f);
+  screens::Pin(tray, {0.5f, 0.0f}, {0.0f, kTrayBottom + trayHeight * 0.5f});
   auto* dailyRewards = panel->AddComponent<game::GetDailyRewardStickers>();
   for (int i = 0; i < count; ++i) {
     const auto code = static_cast<LBStickerCode>(i + 1);
@@ -180,9 +183,8 @@ engine::GameObject* BuildStickerStage(engine::Transform* canvas, game::LunchBoxC
   okFeedback->AddPart<engine::ScalePunchPart>(ok->GetTransform(), engine::Vector3(0.15f), 0.3f);
   stage->stickersOk_FB = okFeedback;
 
-  const float aboveTray = 300.0f + 50.0f + kTileStep * rows + 80.0f;
-  stage->chooseSticker_Gobj = Hint(kChooseStickerHintName, t, "选一张贴纸，拖到餐盒上", aboveTray);
-  stage->pinchTutorial_Gobj = Hint(kPinchHintName, t, "双指捏合缩放，转动旋转", aboveTray);
+  stage->chooseSticker_Gobj = Hint(kChooseStickerHintName, t, "选一张贴纸，拖到餐盒上");
+  stage->pinchTutorial_Gobj = Hint(kPinchHintName, t, "双指捏合缩放，转动旋转");
 
   engine::GameObject* painter = BuildPainter(flow);
   stage->StickerDecalPainter = painter;

@@ -134,7 +134,9 @@ void PlaceStickers::StickersOkButton_Clicked() {
   Stamp();
   s_StickersOkButtonClicked_event.Invoke();
   if (stickersOk_FB) stickersOk_FB->Play();
-  ScreenFader::Instance()->ShowScreenFade(kFadeDelay);
+  // The return to play lifts the fade. A customisation reached while the game stayed in play
+  // gets no such change, and its fade would cover the screen for good.
+  if (GameManager::Instance()->State != GameState::GamePlay) ScreenFader::Instance()->ShowScreenFade(kFadeDelay);
   if (lunchBoxCustomization_ref) lunchBoxCustomization_ref->ChangeState(LBCustomizationState::none, kLeaveDelay);
   GameManager::Instance()->ChangeGameState(GameState::GamePlay, kLeaveDelay);
   GetGameObject()->SetActive(false);

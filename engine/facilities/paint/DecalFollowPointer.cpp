@@ -1,6 +1,7 @@
 #include "engine/facilities/paint/DecalFollowPointer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/facilities/paint/PaintDecal.h"
 #include "engine/facilities/paint/Paintable.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,9 @@ namespace engine {
 void DecalFollowPointer::Update() {
   if (Input::GetMouseButtonDown(0)) pressOnInterface_ = EventSystem::Current().IsPointerOverGameObject();
   if (!Input::GetMouseButton(0) || pressOnInterface_) return;
+  // Only a decal in hand follows: an empty painter stays where the next sticker should appear.
+  const PaintDecal* decal = GetComponent<PaintDecal>();
+  if (!decal || !decal->GetTexture() || decal->GetOpacity() <= 0) return;
   Camera* camera = Camera::Main();
   if (!camera) return;
   const Vector2 pointer = Input::MousePosition();

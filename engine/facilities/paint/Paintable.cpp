@@ -25,14 +25,19 @@ void Paintable::AddSurface(MeshRenderer* renderer) {
 }
 
 void Paintable::ShowPaintingOn(MeshRenderer& renderer) const {
-  if (PaintableTexture* paint = GetPaintableTexture()) renderer.SetPropertyTexture("_DecalTex", paint->GetTextureShared());
+  PaintableTexture* paint = GetPaintableTexture();
+  if (paint && paint->HasTexture()) renderer.SetPropertyTexture("_DecalTex", paint->GetTextureShared());
+}
+
+void Paintable::ShowPainting() {
+  for (const Ref<MeshRenderer>& renderer : surfaces) {
+    if (renderer) ShowPaintingOn(*renderer);
+  }
 }
 
 void Paintable::OnEnable() {
   active_.push_back(this);
-  for (const Ref<MeshRenderer>& renderer : surfaces) {
-    if (renderer) ShowPaintingOn(*renderer);
-  }
+  ShowPainting();
 }
 
 void Paintable::OnDisable() { active_.erase(std::find(active_.begin(), active_.end(), this)); }

@@ -22,6 +22,8 @@ class Paintable : public Behaviour {
 
   // Adds a surface, showing the painting on it at once.
   void AddSurface(MeshRenderer* renderer);
+  // Puts the painting (once there is one) on every surface.
+  void ShowPainting();
   // Where the surfaces are now, for stamping.
   std::vector<PaintSurface> PlacedSurfaces() const;
   PaintableTexture* GetPaintableTexture() const;

@@ -1,6 +1,8 @@
 #include "engine/facilities/paint/PaintableTexture.h"
 
 #include "engine/core/Base64.h"
+#include "engine/core/GameObject.h"
+#include "engine/facilities/paint/Paintable.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -14,6 +16,7 @@ const std::shared_ptr<Texture>& PaintableTexture::GetTextureShared() {
   if (!texture_) {
     texture_ = std::make_shared<Texture>(std::max(size, 1), std::max(size, 1), Color(0, 0, 0, 0));
     texture_->SetName(saveName.empty() ? "paint" : saveName);
+    if (Paintable* paintable = GetComponent<Paintable>()) paintable->ShowPainting();
   }
   return texture_;
 }
@@ -51,13 +54,16 @@ void PaintableTexture::Save() {
 }
 
 void PaintableTexture::Load() {
-  Texture& texture = GetTexture();
-  texture.Fill(Color(0, 0, 0, 0));
+  unsaved_ = false;
   if (saveName.empty() || !PlayerPrefs::HasKey(saveName)) {
-    GetTexture().Apply();
-    unsaved_ = false;
+    if (texture_) {
+      texture_->Fill(Color(0, 0, 0, 0));
+      texture_->Apply();
+    }
     return;
   }
+  Texture& texture = GetTexture();
+  texture.Fill(Color(0, 0, 0, 0));
   const auto encoded = Base64Decode(PlayerPrefs::GetString(saveName));
   if (!encoded) {
     Log::Warning("the painting saved under '{}' is not Base64; it starts blank", saveName);
@@ -70,7 +76,6 @@ void PaintableTexture::Load() {
     texture.MutablePixels() = image->Pixels();
   }
   texture.Apply();
-  unsaved_ = false;
 }
 
 }  // namespace engine

@@ -24,9 +24,11 @@ class PaintableTexture : public Behaviour {
   int maxUndoStates = kDefaultUndoStates;
   std::string saveName;
 
-  // Made on first use, blank.
+  // Made on first use, blank; from then on the Paintable on this object shows it. Objects of a
+  // model that was never painted so never hold one.
   Texture& GetTexture();
   const std::shared_ptr<Texture>& GetTextureShared();
+  bool HasTexture() const { return texture_ != nullptr; }
 
   void StoreState();
   // Steps back to the last stored state; false (and nothing changes) when there is none.
@@ -41,7 +43,8 @@ class PaintableTexture : public Behaviour {
 
   // Under saveName. A texture saved under no name is not saved, with a warning.
   void Save();
-  // What was saved under saveName, or blank when nothing was. Saved text that is not Base64, not
+  // What was saved under saveName, or blank when nothing was (without making a texture for it
+  // when there is none yet). Saved text that is not Base64, not
   // an image, or an image of another size leaves the texture blank with a warning that names the
   // key; the saved text itself is kept, so nothing is lost until the next save.
   void Load();

@@ -1,4 +1,5 @@
 #include "engine/core/Base64.h"
+#include "engine/facilities/paint/DecalFollowPointer.h"
 #include "engine/facilities/paint/DecalStamp.h"
 #include "engine/facilities/paint/HitNearby.h"
 #include "engine/facilities/paint/PaintAtlas.h"
@@ -7,7 +8,12 @@
 #include "engine/facilities/paint/PaintableTexture.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/WorldTest.h"
 
 #include <filesystem>
@@ -251,7 +257,7 @@ TEST_F(PaintableTextureTest, APaintingSurvivesARestartThroughThePreferenceStore)
 
   engine::PaintableTexture& other = *MakePaintable("LB_Paint_4");
   other.Load();
-  EXPECT_EQ(PaintedTexels(other.GetTexture()), 0) << "another model's name has nothing saved";
+  EXPECT_FALSE(other.HasTexture()) << "another model's name has nothing saved, so no texture is made for it";
   engine::PlayerPrefs::Close();
   std::filesystem::remove_all(folder);
 }
@@ -286,7 +292,8 @@ TEST_F(PaintableTextureTest, TheTriggerStampsTheDecalOntoThePaintableBelowAndIts
   paint->size = 64;
   box->AddComponent<engine::Paintable>()->surfaces = {renderer};
   world().Wake(box);
-  EXPECT_EQ(renderer->EffectiveDecal(), paint->GetTextureShared());
+  EXPECT_FALSE(paint->HasTexture()) << "nothing painted, nothing held";
+  EXPECT_EQ(renderer->EffectiveDecal(), nullptr);
 
   engine::GameObject* painter = MakeObject("painter");
   auto* decal = painter->AddComponent<engine::PaintDecal>();
@@ -300,15 +307,64 @@ TEST_F(PaintableTextureTest, TheTriggerStampsTheDecalOntoThePaintableBelowAndIts
   EXPECT_TRUE(decal->Preview()->IsEnabled()) << "the decal shows where it would land";
   EXPECT_NEAR(decal->Preview()->GetTransform()->GetPosition().y, 0.5f, 0.01f);
 
-  const auto before = paint->GetTexture().Version();
   EXPECT_TRUE(trigger->ManuallyHitNow());
-  EXPECT_GT(paint->GetTexture().Version(), before);
+  ASSERT_TRUE(paint->HasTexture());
+  EXPECT_EQ(renderer->EffectiveDecal(), paint->GetTextureShared()) << "the surface shows the painting";
   EXPECT_EQ(TexelAt(paint->GetTexture(), 0.05f, 0.3f), kRed);
 
   painter->GetTransform()->SetPosition({5.0f, 0.0f, 0.0f});
   EXPECT_FALSE(trigger->ManuallyHitNow()) << "nothing paintable below";
   world().Step();
   EXPECT_FALSE(decal->Preview()->IsEnabled());
+}
+
+TEST_F(PaintableTextureTest, TheDecalInHandFollowsTheFingerOverThePaintableButNotFromTheInterface) {
+  engine::GameObject* eye = MakeObject("MainCamera");
+  eye->SetTag(engine::Camera::kMainCameraTag);
+  auto* camera = eye->AddComponent<engine::Camera>();
+  eye->GetTransform()->SetPosition({0.0f, 6.0f, -3.0f});
+  eye->GetTransform()->LookAt({0.0f, 0.0f, 0.0f});
+  engine::GameObject* box = MakeObject("box");
+  box->AddComponent<engine::PaintableTexture>();
+  auto* renderer = box->AddComponent<engine::MeshRenderer>();
+  renderer->SetMesh(FlatSquare(0.5f));
+  box->AddComponent<engine::Paintable>()->AddSurface(renderer);
+  // A button-sized panel in the bottom-left corner of the screen.
+  engine::GameObject* ui = MakeObject("canvas");
+  ui->AddComponent<engine::Canvas>();
+  engine::GameObject* panel = engine::CreateUiObject("panel", ui->GetTransform());
+  panel->AddComponent<engine::Image>();
+  auto* rect = panel->GetComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({0, 0});
+  rect->SetPivot({0, 0});
+  rect->SetSizeDelta({200, 200});
+  engine::GameObject* painter = MakeObject("painter");
+  auto* decal = painter->AddComponent<engine::PaintDecal>();
+  painter->AddComponent<engine::DecalFollowPointer>();
+  painter->GetTransform()->SetPosition({0.0f, 2.0f, 0.0f});
+  world().Step();
+
+  const auto screen = [camera](engine::Vector3 world) {
+    const engine::Vector3 p = camera->WorldToScreenPoint(world);
+    return engine::Vector2(p.x, p.y);
+  };
+  engine::InputSimulator finger(world());
+  finger.Drag({screen({0.0f, 0.5f, 0.0f}), screen({0.6f, 0.5f, 0.4f})}, 10);
+  EXPECT_EQ(painter->GetTransform()->GetPosition(), Vector3(0.0f, 2.0f, 0.0f)) << "nothing in hand, nothing moves";
+
+  decal->SetTexture(TopRedBottomBlue());
+  finger.Drag({screen({0.0f, 0.5f, 0.0f}), screen({0.6f, 0.5f, 0.4f})}, 10);
+  const Vector3 at = painter->GetTransform()->GetPosition();
+  EXPECT_NEAR(at.x, 0.6f, 0.02f);
+  EXPECT_NEAR(at.z, 0.4f, 0.02f);
+  EXPECT_FLOAT_EQ(at.y, 2.0f) << "the painter keeps its height";
+
+  finger.Drag({screen({3.0f, 0.5f, 0.0f}), screen({4.0f, 0.5f, 0.0f})}, 5);
+  EXPECT_NEAR(painter->GetTransform()->GetPosition().x, 0.6f, 0.02f) << "off the paintable it stays";
+
+  finger.Drag({{100, 100}, screen({-0.5f, 0.5f, -0.5f})}, 10);
+  EXPECT_NEAR(painter->GetTransform()->GetPosition().x, 0.6f, 0.02f) << "a press that began on the interface";
 }
 
 }  // namespace
