@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SimpleSaveSystem.h"
 #include "game/customization/LunchBoxCustomization.h"
+#include "game/ui/UIManager.h"
 #include "tests/scenario/SavedGameTest.h"
 
 namespace {
@@ -31,6 +32,10 @@ class DecoratingABox : public testing_support::SavedGameTest {
   }
   void UntilShown(const std::string& name, int frames = 300) {
     ASSERT_TRUE(world().StepUntil([&] { return Shown(name.c_str()); }, frames)) << name << " never showed";
+  }
+  bool CoinCounterShown() {
+    const engine::GameObject* counter = game::UIManager::Instance()->m_Coin_Screen.Get();
+    return counter && counter->ActiveInHierarchy();
   }
   game::LunchBoxCustomization* Flow() { return engine::FindObjectOfType<game::LunchBoxCustomization>(); }
   engine::Color WallOf(engine::GameObject* box) {
@@ -80,11 +85,14 @@ TEST_F(DecoratingABox, FromTheStartScreenByTouchesAndTheLookOutlivesARestart) {
   EXPECT_FALSE(Shown(content::kPlayButtonName));
   EXPECT_TRUE(Shown(content::kShelfStandName));
   EXPECT_TRUE(Shown(content::CustomizationBoxName(game::LunchBoxType::LunchBox1).c_str()));
+  EXPECT_TRUE(CoinCounterShown()) << "the price is paid from the balance shown";
 
   ASSERT_TRUE(engine::UIClick::Tap(content::kCustomizeByCoinsButtonName, world()));
   const std::string red = content::ColorTileName(LunchBoxColorCode::red_White);
   UntilShown(red);
   EXPECT_EQ(game::SimpleSaveSystem::Instance()->GetCoins(), 125);
+  world().StepSeconds(0.2);
+  EXPECT_FALSE(CoinCounterShown()) << "the colour stage has the screen to itself";
   ASSERT_TRUE(engine::UIClick::Tap(red, world()));
   ASSERT_TRUE(engine::UIClick::Tap(content::kColorOkButtonName, world()));
   ASSERT_TRUE(world().StepUntil([&] { return Flow()->State == LBCustomizationState::PlaceStikers; }, 120));
