@@ -1,3 +1,4 @@
+#include "channel/DesktopChannel.h"
 #include "content/customization/ColorStage.h"
 #include "content/customization/CustomizationArea.h"
 #include "content/customization/CustomizationPanels.h"
@@ -12,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/SimpleSaveSystem.h"
+#include "game/lunchbox/LunchBoxData.h"
 #include "game/customization/LunchBoxCustomization.h"
 #include "game/ui/UIManager.h"
 #include "tests/scenario/SavedGameTest.h"
@@ -111,6 +113,60 @@ TEST_F(DecoratingABox, FromTheStartScreenByTouchesAndTheLookOutlivesARestart) {
   EXPECT_EQ(WallOf(CurrentBox()->GetGameObject()), Body(LunchBoxColorCode::red_White));
   ExpectTheStickerShows(*CurrentBox()->GetGameObject());
   EXPECT_EQ(game::SimpleSaveSystem::Instance()->GetCoins(), 125) << "paid once";
+}
+
+// Day 5 offers a customisation level after its second box: the video in the unlock window makes
+// the third box's model the one decorated, at once, and the box is then packed as usual.
+class EarningACustomisationLevel : public DecoratingABox {
+ protected:
+  void PrepareSave() override {
+    engine::PlayerPrefs::SetInt("DayNumber", 5);
+    engine::PlayerPrefs::SetInt("SceneIndex", 5);
+    engine::PlayerPrefs::SetInt("MiniLevelNumber", 2);
+    engine::PlayerPrefs::SetInt("GlobalLevelNumber", 18);
+    engine::PlayerPrefs::SetInt("LunchBox3_UnlockedStatus", 1);
+    // Videos end at once and earn their reward.
+    channel::DesktopChannel::Get().UseSettings(channel::ChannelSettings::Parse(R"({"adDefaults": {"seconds": 0.2}})", "test"));
+  }
+};
+
+TEST_F(EarningACustomisationLevel, TheWatchedOfferDecoratesTheNextBoxAtOnce) {
+  // A new day opens with its daily reward.
+  UntilShown("DailyRewardClaimButton");
+  ASSERT_TRUE(engine::UIClick::Tap("DailyRewardClaimButton", world()));
+  world().StepSeconds(1.0);
+  ASSERT_TRUE(engine::UIClick::Tap("DailyRewardBackButton", world()));
+  PlayBox();
+  // The day's other window (a food) is claimed on the way.
+  ASSERT_TRUE(world().StepUntil(
+      [&] {
+        if (Shown("UnlockContinueButton")) engine::UIClick::Tap("UnlockContinueButton", world());
+        return Shown("UnlockWatchVideoButton");
+      },
+      900));
+  world().StepSeconds(0.5);
+  ASSERT_TRUE(engine::UIClick::Tap("UnlockWatchVideoButton", world()));
+  ASSERT_TRUE(world().StepUntil([&] { return Flow()->State == LBCustomizationState::SelectColor; }, 1800))
+      << game::ToString(game::GameManager::Instance()->State) << " canCustomize " << game::GameManager::Instance()->CanCustomizeLB << " box " << (CurrentBox() ? game::ToString(CurrentBox()->State()) : "none");
+  EXPECT_EQ(game::GameManager::Instance()->State, game::GameState::LunchBoxCustomization);
+  EXPECT_TRUE(Shown(content::CustomizationBoxName(game::LunchBoxType::LunchBox3).c_str()));
+  EXPECT_FALSE(Shown(content::kCustomizeBackButtonName));
+
+  const std::string green = content::ColorTileName(LunchBoxColorCode::green_White);
+  UntilShown(green);
+  ASSERT_TRUE(engine::UIClick::Tap(green, world()));
+  ASSERT_TRUE(engine::UIClick::Tap(content::kColorOkButtonName, world()));
+  ASSERT_TRUE(world().StepUntil([&] { return Flow()->State == LBCustomizationState::PlaceStikers; }, 300));
+  UntilShown(content::kStickersOkButtonName);
+  ASSERT_TRUE(engine::UIClick::Tap(content::kStickersOkButtonName, world()));
+  EXPECT_FALSE(game::GameManager::Instance()->CanCustomizeLB) << "one decoration per earned level";
+
+  UntilStartScreen();
+  game::LunchBox* box = CurrentBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetComponent<game::LunchBoxData>()->Type, game::LunchBoxType::LunchBox3);
+  EXPECT_EQ(WallOf(box->GetGameObject()), Body(LunchBoxColorCode::green_White));
+  PlayBox();
 }
 
 }  // namespace
