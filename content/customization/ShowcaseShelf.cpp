@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/customization/ColorSetter.h"
 #include "game/customization/LunchBoxPopColorAnimate.h"
 #include "game/lunchbox/LunchBoxData.h"
 #include "game/showcase/LunchBoxCollection.h"
@@ -62,8 +63,10 @@ engine::GameObject* BuildShowcaseShelf(engine::Transform* parent) {
   const engine::Color wood = engine::Color::Hex(0xE9C39B);
   const float width = kModelsPerTier * kModelStep + 0.3f;
   for (int tier = 0; tier < 2; ++tier) {
-    Solid("ShelfBoard", t, engine::Mesh::RoundedBox({width, 0.06f, 0.55f}, 0.025f),
-          {0.0f, kLowerTier - 0.03f + tier * kTierStep, kShelfZ}, wood);
+    engine::GameObject* board = Solid("ShelfBoard", t, engine::Mesh::RoundedBox({width, 0.06f, 0.55f}, 0.025f),
+                                      {0.0f, kLowerTier - 0.03f + tier * kTierStep, kShelfZ}, wood);
+    // The lower board is a shade lighter, so the two tiers read apart.
+    if (tier == 0) board->AddComponent<game::ColorSetter>()->color = engine::Color::Hex(0xF1D2B0);
   }
   for (float side : {-1.0f, 1.0f}) {
     Solid("ShelfSide", t, engine::Mesh::RoundedBox({0.07f, 1.6f, 0.55f}, 0.03f),

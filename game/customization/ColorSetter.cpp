@@ -4,8 +4,8 @@
 
 namespace game {
 
-void ColorSetter::Start() {
-  meshRenderer = GetComponent<engine::MeshRenderer>();
+void ColorSetter::OnEnable() {
+  if (!meshRenderer) meshRenderer = GetComponent<engine::MeshRenderer>();
   engine::MeshRenderer* renderer = meshRenderer.Get();
   if (!renderer) return;
   if (resetMPB) {

@@ -1,6 +1,7 @@
 #pragma once
 // Tints one mesh with a fixed colour through its renderer's own override, leaving the shared
-// material as it is; or, with resetMPB, clears that override.
+// material as it is; or, with resetMPB, clears that override. The tint is put on each time the
+// object shows and taken off when it hides.
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -18,7 +19,9 @@ class ColorSetter : public engine::Behaviour {
   bool resetMPB = false;
 
  protected:
-  void Start() override;
+  // Applied on every activation, not only the first: the override is cleared whenever the object
+  // hides, and a tint applied once at start would be gone for good after the first hide.
+  void OnEnable() override;
   void OnDisable() override;
 };
 

@@ -201,6 +201,8 @@ TEST_F(BoxColors, AColorSetterTintsItsRendererOnlyWhileItIsShown) {
   EXPECT_EQ(renderer->GetSharedMaterial()->GetColor(), engine::Color::White());
   object->SetActive(false);
   EXPECT_EQ(renderer->EffectiveColor(), engine::Color::White());
+  object->SetActive(true);
+  EXPECT_EQ(renderer->EffectiveColor(), engine::Color::Hex(0x70C3EB)) << "shown again, tinted again";
 }
 
 }  // namespace
