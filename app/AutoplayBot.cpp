@@ -113,7 +113,8 @@ SeenSet SeeSet(const game::FoodItemSet& set) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::World& world, int days) : world_(world), days_(days), hands_(world) {
+AutoplayBot::AutoplayBot(engine::World& world, int days)
+    : world_(world), days_(days), hands_(world), decorator_(hands_) {
   engine::GameObject* object = world_.CreateGameObject("AutoplayRecorder");
   recorder_ = object->AddComponent<AutoplayRecorder>();
   world_.Scenes().DontDestroyOnLoad(object);
@@ -128,7 +129,9 @@ int AutoplayBot::Run() {
       hands_.Step();
       continue;
     }
-    if (HandlePopUps() || AnswerRateUs() || BuyKitchenUpgrades() || PressPlay() || OpenPopperBox() || PlayBox()) continue;
+    if (HandlePopUps() || AnswerRateUs() || BuyKitchenUpgrades() || decorator_.Act(*recorder_) || PressPlay() ||
+        OpenPopperBox() || PlayBox())
+      continue;
     // Something else waits for the player (a panel the bot has no rule for): dismiss it.
     if (world_.Now() - recorder_->LastProgressTime() > kDismissAfterSeconds && TapAnyDismissButton()) continue;
     hands_.Step();

@@ -3,6 +3,7 @@
 // them (scrolling the tray when a set is out of view), drags over free spots or along open floor,
 // claims pop-ups and rewards and goes on. It reads the scene to decide (which screen is up, where
 // the box and the tray are, which spots are free) but acts only through touches.
+#include "app/AutoplayDecorator.h"
 #include "app/AutoplayHands.h"
 #include "app/AutoplayPackingPlan.h"
 #include "app/AutoplayRecorder.h"
@@ -81,6 +82,7 @@ class AutoplayBot {
   int days_;
   AutoplayHands hands_;
   AutoplaySpecialLevel special_{hands_};
+  AutoplayDecorator decorator_;
   AutoplayRecorder* recorder_ = nullptr;
   std::string failure_;
   // The tray set being emptied, and how many touches on it took nothing off it.

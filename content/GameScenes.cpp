@@ -1,6 +1,7 @@
 #include "content/GameScenes.h"
 
 #include "content/audio/AudioManagerBuilder.h"
+#include "content/customization/CustomizationArea.h"
 #include "content/days/DayScene.h"
 #include "content/foods/PlacementRig.h"
 #include "content/levels/LevelHooks.h"
@@ -53,11 +54,12 @@ void BuildMainScene(engine::Scene&) {
   BuildDailyRewardSystem();
 }
 
-// A day scene and the one placement rig its levels share.
+// A day scene, the one placement rig its levels share and the corner where boxes are decorated.
 void BuildGameDay(int day) {
   content::BuildDayScene(LoadDayDescription(day), WithSpecialLevels(LevelContentHooks()));
   BuildPlacementRig(engine::World::Current().CreateGameObject("Placement")->GetTransform(), FoodCatalogue::Default());
   BuildRegularLevelHints();
+  BuildCustomizationArea();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/lunchbox/LunchBoxMesh.h"
 #include "game/lunchbox/LunchBoxPart.h"
 #include "game/placement/BoxSlot.h"
 #include "game/placement/OverFlowCollider.h"
@@ -59,6 +60,7 @@ engine::GameObject* Slab(engine::Transform* parent, const std::string& name, eng
   AddRenderer(slab, engine::Mesh::RoundedBox(size, std::min({size.x, size.y, size.z}) * 0.45f, 3), material);
   AddBox(slab, size);
   slab->AddComponent<game::LunchBoxPart>()->m_Part = part;
+  slab->AddComponent<game::LunchBoxMesh>();
   return slab;
 }
 
@@ -91,9 +93,11 @@ void BuildDividers(engine::Transform* t, const BoxModel& model, int layer) {
     const bool alongX = divider.from.y == divider.to.y;
     const float length = glm::distance(divider.from, divider.to);
     const float hd = h * 0.85f;
-    Slab(t, "Divider_" + std::to_string(i), {mid.x, hd * 0.5f, mid.y},
-         alongX ? engine::Vector3{length, hd, k * 0.75f} : engine::Vector3{k * 0.75f, hd, length}, dividerMaterial,
-         game::LunchBoxParts::Body1, TagsAndLayers::LunchBoxDivider);
+    engine::GameObject* slab =
+        Slab(t, "Divider_" + std::to_string(i), {mid.x, hd * 0.5f, mid.y},
+             alongX ? engine::Vector3{length, hd, k * 0.75f} : engine::Vector3{k * 0.75f, hd, length}, dividerMaterial,
+             game::LunchBoxParts::Body1, TagsAndLayers::LunchBoxDivider);
+    slab->GetComponent<game::LunchBoxMesh>()->colorRole = game::LunchBoxColorRole::Accent;
   }
 }
 
@@ -186,15 +190,24 @@ LidHinge BuildLid(engine::Transform* t, const BoxModel& model, const std::string
   // The lid is only tapped, never pushed against: a trigger keeps it from shoving the food.
   AddBox(lid, lidSize, true);
   lid->AddComponent<game::LunchBoxPart>()->m_Part = game::LunchBoxParts::LidBody;
+  lid->AddComponent<game::LunchBoxMesh>()->colorRole = game::LunchBoxColorRole::Lid;
   engine::GameObject* lock = Child(lid->GetTransform(), "LidLock", {0, -0.02f, -lidSize.z * 0.5f}, TagsAndLayers::LunchBox);
   AddRenderer(lock, engine::Mesh::RoundedBox({0.3f, 0.12f, 0.06f}, 0.025f, 3), Flat(model.body));
   AddBox(lock, {0.3f, 0.12f, 0.06f}, true);
   lock->AddComponent<game::LunchBoxPart>()->m_Part = game::LunchBoxParts::LidLock;
+  lock->AddComponent<game::LunchBoxMesh>()->colorRole = game::LunchBoxColorRole::Accent;
   LidHinge hinge;
   hinge.lidPath = pathFromAnimator;
   hinge.closedPosition = lid->GetTransform()->GetLocalPosition();
   hinge.depth = lidSize.z;
   return hinge;
+}
+
+LidHinge BuildBoxShell(engine::GameObject& root, const BoxModel& model) {
+  engine::Transform* t = root.GetTransform();
+  BuildFloorAndWalls(t, model);
+  BuildDividers(t, model, 0);
+  return BuildLid(t, model, "Lid");
 }
 
 BoxObjects BuildBoxFloor(engine::GameObject& floorRoot, const BoxModel& model, int layer) {

@@ -38,6 +38,8 @@ BoxObjects BuildBoxModel(engine::GameObject& root, const BoxModel& model);
 BoxObjects BuildBoxFloor(engine::GameObject& floorRoot, const BoxModel& model, int layer);
 // The lid, built shut over the walls of `t`; `pathFromAnimator` is its path below the animated box.
 LidHinge BuildLid(engine::Transform* t, const BoxModel& model, const std::string& pathFromAnimator);
+// Only the look: floor, walls, lid and dividers, for a box that is shown but never packed.
+LidHinge BuildBoxShell(engine::GameObject& root, const BoxModel& model);
 // The model made a playable lunch box: its objects plus the box's state machine and lid animator,
 // the overflow warnings and the returner of foods that end outside it (BoxFeedback.h).
 // The prefab is named after the model unless `name` is given.

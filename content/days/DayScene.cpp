@@ -1,6 +1,7 @@
 #include "content/days/DayScene.h"
 
 #include "content/camera/CameraRig.h"
+#include "content/customization/ShowcaseShelf.h"
 #include "content/days/DayMusic.h"
 #include "content/kitchen/KitchenScenery.h"
 #include "content/kitchen/KitchenUpgradePanel.h"
@@ -82,6 +83,7 @@ game::LevelManager* BuildDayScene(const DayDescription& day, const DaySceneHooks
   GameObject* showcase = world.CreateGameObject("ShowcaseEnvironment");
   MakeSolid("ShowcaseFloor", showcase->GetTransform(), engine::Mesh::Box({14.0f, 0.2f, 14.0f}), {0.0f, -1.1f, 2.0f},
             {0.84f, 0.90f, 0.98f, 1.0f});
+  BuildShowCaseSet(showcase->GetTransform());
   showcase->SetActive(false);
   auto* environment = world.CreateGameObject("EnvironmentManager")->AddComponent<game::EnvironmentManager>();
   environment->environment1 = kitchen.root;

@@ -4,6 +4,7 @@
 #include "content/boxes/StackedBoxBuilder.h"
 #include "content/lunchbox/PopperBoxBuilder.h"
 #include "content/lunchbox/ToppingStageBuilder.h"
+#include "content/customization/BoxDecoration.h"
 #include "content/foods/FoodTray.h"
 #include "content/levels/TrayDescriptions.h"
 #include "game/lunchbox/LunchBoxPart.h"
@@ -82,6 +83,7 @@ engine::GameObject* BuildLevelBox(const MiniLevelDescription& level, int positio
   if (level.popperBox) AddPopper(*box, FindLid(*box), 0.04f);
   if (level.toppings && model) AddToppingStage(*box, model->inner, model->wallHeight);
   box->GetTransform()->SetParent(parent, false);
+  AddBoxDecoration(*box, true);
   return box;
 }
 

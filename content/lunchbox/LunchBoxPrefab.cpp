@@ -39,7 +39,10 @@ GameObject* MakePart(GameObject& parent, const std::string& name, Vector3 positi
   auto* renderer = part->AddComponent<engine::MeshRenderer>();
   renderer->SetMesh(engine::Mesh::RoundedBox(size, radius));
   renderer->SetSharedMaterial(std::make_shared<engine::Material>(name, color));
-  part->AddComponent<game::LunchBoxMesh>();
+  auto* mesh = part->AddComponent<game::LunchBoxMesh>();
+  if (role == LunchBoxParts::LidBody) mesh->colorRole = game::LunchBoxColorRole::Lid;
+  if (role == LunchBoxParts::LidLock) mesh->colorRole = game::LunchBoxColorRole::Accent;
+  if (role == LunchBoxParts::BoxInsideGround) mesh->colorRole = game::LunchBoxColorRole::Unpainted;
   part->AddComponent<engine::BoxCollider>()->SetSize(size);
   part->AddComponent<game::LunchBoxPart>()->m_Part = role;
   return part;

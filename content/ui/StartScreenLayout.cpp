@@ -185,13 +185,16 @@ StartScreenObjects BuildStartScreen(engine::Transform* screens) {
                                   palette::Butter, Color::Hex(0xE5C46F));
   out.rateUsButton->onClick.Add(screen, &StartScreenUI::RateUs_Button_Clicked);
 
-  // The box-customisation entry comes with its screen: a button into a screen that is not built
-  // yet would leave the player with no way back to the box.
   const Entry daily = EntryButton("DailyRewardButton", t, "礼", "每日奖励", {0.5f, 0.0f}, {400.0f, 310.0f}, palette::Mint,
                                   Color::Hex(0x74B99A));
   daily.button->onClick.Add(screen, &StartScreenUI::DailyReward_Button_Clicked);
   screen->dailyRewardButton_Gobj = daily.button->GetGameObject();
   screen->upgradeIndicator_DailyReward_Gobj = daily.indicator;
+
+  const Entry customize = EntryButton(kCustomizeButtonName, t, "装", "装扮餐盒", {0.5f, 0.0f}, {400.0f, 600.0f},
+                                      palette::Lavender, Color::Hex(0xB3A3DE));
+  customize.button->onClick.Add(screen, &StartScreenUI::LBCustomize_Button_Clicked);
+  screen->upgradeIndicator_LunchBoxCustButton_Gobj = customize.indicator;
 
   BuildMoreGamesButton(t);
   screen->settingPopup = BuildSettingsPopup(out.panel->GetTransform(), *screen);

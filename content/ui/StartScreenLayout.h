@@ -15,6 +15,7 @@ namespace content {
 
 inline constexpr const char* kPlayButtonName = "PlayButton";
 inline constexpr const char* kSettingsButtonName = "SettingsButton";
+inline constexpr const char* kCustomizeButtonName = "CustomizeButton";
 inline constexpr const char* kSettingsCloseButtonName = "SettingsCloseButton";
 inline constexpr const char* kLanguageButtonName = "LanguageButton";
 inline constexpr const char* kMusicButtonName = "MusicButton";

@@ -4,6 +4,7 @@
 #include "game/core/DeviceTypeChecker.h"
 #include "game/core/GameManager.h"
 #include "game/core/MiniLevel.h"
+#include "game/customization/LunchBoxCustomization.h"
 #include "game/lunchbox/LunchBox.h"
 #include "game/lunchbox/LunchBoxData.h"
 #include "game/lunchbox/LunchBoxStacked.h"
@@ -17,6 +18,7 @@ void CameraSwitcher::OnEnable() {
   LunchBoxData::s_LunchBoxType_event.Add(this, &CameraSwitcher::OnLunchBoxType);
   LunchBoxStacked::s_OnLBStackedState_event.Add(this, &CameraSwitcher::OnLBStackedState);
   LunchBoxStacked::s_LBStackedFinished_event.Add(this, &CameraSwitcher::OnLBStackedFinished);
+  LunchBoxCustomization::s_OnLBCustomizationState_event.Add(this, &CameraSwitcher::OnLBCustomizationState);
 }
 
 void CameraSwitcher::OnDisable() {
@@ -26,6 +28,7 @@ void CameraSwitcher::OnDisable() {
   LunchBoxData::s_LunchBoxType_event.Remove(this, &CameraSwitcher::OnLunchBoxType);
   LunchBoxStacked::s_OnLBStackedState_event.Remove(this, &CameraSwitcher::OnLBStackedState);
   LunchBoxStacked::s_LBStackedFinished_event.Remove(this, &CameraSwitcher::OnLBStackedFinished);
+  LunchBoxCustomization::s_OnLBCustomizationState_event.Remove(this, &CameraSwitcher::OnLBCustomizationState);
 }
 
 void CameraSwitcher::Start() { animator_ = GetComponent<engine::Animator>(); }
@@ -77,6 +80,15 @@ void CameraSwitcher::OnGameState(GameState state) {
     case GameState::LunchBoxCustomization: PlayShot("LBCustomization"); break;
     case GameState::GamePlay: PlayShot("Start"); break;
     default: break;
+  }
+}
+
+void CameraSwitcher::OnLBCustomizationState(LBCustomizationState state) {
+  switch (state) {
+    case LBCustomizationState::SelectLunchBox: PlayShot("LBCustomization"); break;
+    case LBCustomizationState::SelectColor: PlayShot("LBCustomization_SelectColor"); break;
+    case LBCustomizationState::PlaceStikers: PlayShot("LBCustomization_PlaceStickers"); break;
+    case LBCustomizationState::none: break;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/UIManager.h"
 
 #include "game/core/GameManager.h"
+#include "game/customization/LunchBoxCustomization.h"
 #include "game/lunchbox/LunchBox.h"
 #include "game/ui/CelebrationScreenUI.h"
 #include "game/ui/FailScreenUI.h"
@@ -14,6 +15,7 @@ void UIManager::OnEnable() {
   FailScreenUI::s_ContinueButtonClick_Event.Add(this, &UIManager::DisableAllDisplay);
   LunchBox::s_OnStateChanged_event.Add(this, &UIManager::OnLunchBoxState);
   LunchBox::s_OnLunchBoxCompleted_event.Add(this, &UIManager::OnLunchBoxCompleted);
+  LunchBoxCustomization::s_OnLBCustomizationState_event.Add(this, &UIManager::OnLBCustomizationState);
 }
 
 void UIManager::OnDisable() {
@@ -22,6 +24,7 @@ void UIManager::OnDisable() {
   FailScreenUI::s_ContinueButtonClick_Event.Remove(this, &UIManager::DisableAllDisplay);
   LunchBox::s_OnStateChanged_event.Remove(this, &UIManager::OnLunchBoxState);
   LunchBox::s_OnLunchBoxCompleted_event.Remove(this, &UIManager::OnLunchBoxCompleted);
+  LunchBoxCustomization::s_OnLBCustomizationState_event.Remove(this, &UIManager::OnLBCustomizationState);
 }
 
 engine::GameObject* UIManager::Panel(UIScreenType screenType) const {
@@ -100,6 +103,18 @@ void UIManager::CheckGameStateAndEnableUI(GameState state) {
     case GameState::None:
     case GameState::ShowCaseLunchBoxes:
       break;
+  }
+}
+
+void UIManager::OnLBCustomizationState(LBCustomizationState state) {
+  switch (state) {
+    case LBCustomizationState::SelectLunchBox: ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.1f, true); break;
+    case LBCustomizationState::SelectColor:
+      ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.125f, false);
+      ShowDisplayUIScreen(UIScreenType::StartScreen, 0.125f, false);
+      break;
+    case LBCustomizationState::PlaceStikers: ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.0f, false); break;
+    case LBCustomizationState::none: break;
   }
 }
 

@@ -4,6 +4,7 @@
 // last decides. Also brings up the congratulation panel once a box has finished.
 #include "game/core/GameState.h"
 #include "game/core/GenericSingleton.h"
+#include "game/customization/LBCustomizationState.h"
 #include "game/lunchbox/LunchBoxState.h"
 #include "game/ui/UIScreenType.h"
 
@@ -32,6 +33,7 @@ class UIManager : public GenericSingleton<UIManager> {
 
   void CheckGameStateAndEnableUI(GameState state);
   void OnLunchBoxState(LunchBoxState state);
+  void OnLBCustomizationState(LBCustomizationState state);
   void OnLunchBoxCompleted();
 
   engine::GameObject* Panel(UIScreenType screenType) const;

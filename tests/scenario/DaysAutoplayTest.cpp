@@ -131,6 +131,11 @@ TEST_F(DaysAutoplay, ElevenDaysWrapTheDaySceneFromElevenBackToOne) {
   EXPECT_NE(days.output.find("autoplay: boxes played: 3 stacked, 3 popper, 2 themed, 1 with toppings"),
             std::string::npos)
       << days.output;
+  // The customisation offers of days 5 and 11 are taken too, and each box is decorated through.
+  int customisations = 0;
+  for (std::size_t at = 0; (at = days.output.find("game state -> LunchBoxCustomization", at)) != std::string::npos; ++at)
+    ++customisations;
+  EXPECT_EQ(customisations, 2) << days.output;
   const Progress after = ReadSave(folder);
   EXPECT_EQ(after.day, 12);
   EXPECT_EQ(after.scene, 1);

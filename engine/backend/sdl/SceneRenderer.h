@@ -63,7 +63,7 @@ class SceneRenderer {
 
   ShaderProgram lit_, depth_, sprite_, backdrop_;
   GLuint shadowTexture_ = 0, shadowFramebuffer_ = 0;
-  GLuint emptyVao_ = 0, spriteVao_ = 0, spriteBuffer_ = 0, white_ = 0;
+  GLuint emptyVao_ = 0, spriteVao_ = 0, spriteBuffer_ = 0, white_ = 0, clear_ = 0;
   Matrix4 shadowMatrix_{1.0f};
   float shadowTexelWorld_ = 0;
   bool shadowReady_ = false;

@@ -43,6 +43,7 @@ in vec2 vUv;
 in vec4 vColor;
 in vec4 vShadowPosition;
 uniform sampler2D uTexture;
+uniform sampler2D uDecal;
 uniform highp sampler2DShadow uShadowMap;
 uniform vec4 uColor;
 uniform vec3 uEmission;
@@ -96,6 +97,8 @@ float Shine(vec3 normal, vec3 toLight, vec3 toEye) {
 
 void main() {
   vec4 base = uColor * vColor * texture(uTexture, vUv);
+  vec4 decal = texture(uDecal, vUv);
+  base.rgb = mix(base.rgb, decal.rgb, decal.a);
   vec3 normal = normalize(vNormal);
   if (!gl_FrontFacing) normal = -normal;
   vec3 toEye = normalize(uCameraPosition - vWorldPosition);

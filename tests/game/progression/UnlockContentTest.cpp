@@ -36,9 +36,9 @@ TEST(UnlockContent, EveryShippedDayLoadsAndTheDaysTogetherOfferEveryPlayableKind
       }
     }
   }
-  // A customisation entry needs a customisation level after it, which no day has yet.
   EXPECT_EQ(kinds, (std::set{UnlockableItemType::FoodItem, UnlockableItemType::LunchBox,
-                             UnlockableItemType::SpecialCharacter, UnlockableItemType::ThemedLevel}));
+                             UnlockableItemType::SpecialCharacter, UnlockableItemType::ThemedLevel,
+                             UnlockableItemType::LunchBoxCustomize}));
   EXPECT_TRUE(UnlockList::ForDay(12).Records().empty());
 }
 
