@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "game/debug/DevOptions.h"
 #if BENTO_WITH_WINDOW
+#include "app/ContactSheet.h"
 #include "app/WindowRunner.h"
 #endif
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   game::DevOptions::DevBuild = options->dev;
   game::DevOptions::NoAds = options->noAds;
 #if BENTO_WITH_WINDOW
+  if (!options->contactSheet.empty()) return app::WriteContactSheet(*options);
   if (!options->headless) return app::RunWindow(*options);
 #else
   if (!options->headless) {
