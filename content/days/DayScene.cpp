@@ -61,8 +61,9 @@ GameObject* BuildKitchen() {
   }
   // The box's inside floor is at the origin and its base slab below it, so the cloth lies under
   // that slab; level with the inside floor it would cover it.
-  MakeSolid("Table", t, engine::Mesh::RoundedBox({4.4f, 0.16f, 3.2f}, 0.07f), {0.0f, -0.2f, -0.6f},
-            {0.95f, 0.83f, 0.68f, 1.0f});
+  GameObject* table = MakeSolid("Table", t, engine::Mesh::RoundedBox({4.4f, 0.16f, 3.2f}, 0.07f), {0.0f, -0.2f, -0.6f},
+                                {0.95f, 0.83f, 0.68f, 1.0f});
+  table->GetComponent<engine::MeshRenderer>()->GetSharedMaterial()->SetGrain(1.0f);
   MakeSolid("TableCloth", t, engine::Mesh::RoundedBox({2.6f, 0.02f, 2.0f}, 0.01f), {0.0f, -0.11f, 0.0f},
             {0.80f, 0.92f, 0.86f, 1.0f});
   return room;
