@@ -7,6 +7,7 @@
 #include "game/core/LevelLoadSystem.h"
 #include "game/core/MiniLevel.h"
 #include "game/core/SimpleSaveSystem.h"
+#include "game/progression/FlyingCoins.h"
 
 namespace game {
 
@@ -34,6 +35,12 @@ void CoinManager::CollectCoinsAnimate_RePos() {
   for (const engine::Ref<engine::Image>& coin : collectingCoins_Images) {
     if (coin) coin->GetTransform()->SetPosition(start);
   }
+}
+
+bool CoinManager::Flies(const FlyingCoins& flight) const {
+  for (const engine::Ref<engine::Image>& coin : collectingCoins_Images)
+    if (coin && coin->GetGameObject() == flight.GetGameObject()) return true;
+  return false;
 }
 
 engine::Routine CoinManager::CollectCoinsAnimate_Enable(float delay, std::function<void()> bankedWith) {

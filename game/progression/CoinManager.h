@@ -16,6 +16,8 @@ class Text;
 
 namespace game {
 
+class FlyingCoins;
+
 class CoinManager : public GenericSingleton<CoinManager> {
  public:
   static inline engine::Event<CoinManagerState> s_CoinManagerState_event;
@@ -45,6 +47,8 @@ class CoinManager : public GenericSingleton<CoinManager> {
   // coins, so a process killed at any moment leaves both or neither.
   void ShowCurrentCoinsUI_Animate(float startDelay, std::function<void()> bankedWith = nullptr);
   void CollectCoinsAnimate_RePos();
+  // The flight is one of the payout's coin images (the counter counts along with it).
+  bool Flies(const FlyingCoins& flight) const;
   void OnMiniLvlStateChanged(MiniLevelState state, MiniLevelType type);
 
   int currentCoins = 0;  // always equal to CurrentCoins()

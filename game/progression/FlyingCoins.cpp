@@ -33,6 +33,8 @@ engine::Routine FlyingCoins::Fly() {
     }
   }
   const float total = flightTime + spacing * static_cast<float>(flights.size());
+  std::vector<bool> landed(flights.size(), false);
+  int landings = 0;
   for (float elapsed = 0; elapsed < total;) {
     co_await engine::NextFrame();
     elapsed += engine::Time::DeltaTime();
@@ -41,7 +43,11 @@ engine::Routine FlyingCoins::Fly() {
       const float t = engine::Mathf::Clamp01((elapsed - spacing * static_cast<float>(i)) / flightTime);
       const float eased = t * t * (3.0f - 2.0f * t);
       flights[i].coin->SetAnchoredPosition(flights[i].start + flights[i].travel * eased);
-      if (t >= 1.0f) flights[i].coin->GetGameObject()->SetActive(false);
+      if (t >= 1.0f && !landed[i]) {
+        landed[i] = true;
+        flights[i].coin->GetGameObject()->SetActive(false);
+        s_CoinLanded_event.Invoke(this, ++landings, static_cast<int>(flights.size()));
+      }
     }
   }
   for (const Flight& flight : flights) {

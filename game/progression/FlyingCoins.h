@@ -15,6 +15,9 @@ namespace game {
 
 class FlyingCoins : public engine::Behaviour {
  public:
+  // Raised as each coin reaches the destination: the flight, how many have landed, of how many.
+  static inline engine::Event<const FlyingCoins*, int, int> s_CoinLanded_event;
+
   std::vector<engine::Ref<engine::RectTransform>> coins;
   engine::Ref<engine::RectTransform> destination;
   float flightTime = 0.55f;
