@@ -591,7 +591,7 @@ const std::map<std::string, KindBuilder, std::less<>>& Kinds() {
          b.Part(Shape::Cylinder, {0, b.s.y * 0.5f, 0}, {0.04f, b.s.y * 1.02f, b.s.z * 1.02f}, b.c2, {0, 0, 0});
        }},
       // A juice bottle seen mostly from above: a wide coloured cap, the label standing out as a
-      // ring round the body, and a striped straw leaning out of the cap.
+      // ring round the body, a striped straw leaning out of the cap and a slice of fruit.
       {"bottle", [](LookBuilder& b) {
          const float h = b.s.y;
          b.Part(Shape::Capsule, {0, h * 0.36f, 0}, {b.s.x, h * 0.72f, b.s.z}, b.c0);
@@ -600,6 +600,9 @@ const std::map<std::string, KindBuilder, std::less<>>& Kinds() {
          b.Disc(h * 0.82f, b.s.x * 0.72f, b.s.z * 0.72f, h * 0.1f, b.c2);
          b.Part(Shape::Capsule, {b.s.x * 0.18f, h * 0.98f, -b.s.z * 0.1f}, {0.035f, h * 0.36f, 0.035f}, b.c1, {-25, 0, -30});
          b.Part(Shape::Capsule, {b.s.x * 0.36f, h * 1.12f, -b.s.z * 0.22f}, {0.037f, h * 0.08f, 0.037f}, b.c2, {-25, 0, -30});
+         // A slice of the fruit tipped on the rim, its pale rind outside.
+         b.Part(Shape::HalfDisc, {-b.s.x * 0.45f, h * 0.8f, 0}, {0.2f, 0.025f, 0.2f}, b.c1, {0, 180, -50});
+         b.Part(Shape::HalfDisc, {-b.s.x * 0.45f, h * 0.805f, 0}, {0.17f, 0.03f, 0.17f}, Mix(b.c0, Color::White(), 0.2f), {0, 180, -50});
        }},
       // A soda bottle: a crimped cap, the neck's rings and shoulder stepping out to a white label
       // that rings the body, and a shine down one side.
