@@ -288,21 +288,19 @@ const std::map<std::string, KindBuilder, std::less<>>& Kinds() {
          b.Part(Shape::Sphere, {0, b.s.y * 0.78f, 0}, {b.s.x, b.s.y * 0.45f, b.s.z}, b.c0);
          b.Part(Shape::Sphere, {b.s.x * 0.18f, b.s.y * 0.92f, -b.s.z * 0.15f}, {b.s.x * 0.2f, 0.02f, b.s.z * 0.12f}, b.c2);
        }},
-      // A crinkle chip, wavy at its edge, tipped as it lands on the others, with darker ridges
-      // and fried spots.
+      // A thin chip curled like a saddle, its outline uneven, browned round the edge and with a
+      // few fried spots: not a flat coin.
       {"chip", [](LookBuilder& b) {
          const float w = b.s.x, l = b.s.z, h = b.s.y;
-         const Color ridge = Mix(b.c0, b.c1, 0.85f);
-         b.Part(Shape::Sphere, {-w * 0.12f, h * 0.45f, 0.02f}, {w * 0.78f, h * 0.45f, l * 0.88f}, b.c0, {8, 20, 12});
-         b.Part(Shape::Sphere, {w * 0.16f, h * 0.5f, -0.02f}, {w * 0.7f, h * 0.45f, l * 0.8f}, b.c0, {-6, -25, -10});
-         for (int i = -2; i <= 2; ++i) {
-           const float x = static_cast<float>(i) * w * 0.14f;
-           b.Part(Shape::Capsule, {x, h * (0.78f - 0.08f * std::abs(i)), 0}, {0.02f, l * (0.66f - 0.1f * std::abs(i)), 0.012f},
-                  ridge, {90, 0, 0});
-         }
-         b.Part(Shape::Sphere, {w * 0.2f, h * 0.75f, l * 0.18f}, {0.05f, 0.015f, 0.04f}, Mix(b.c1, Color::Hex(0x6D4C41), 0.4f));
-         b.Part(Shape::Sphere, {-w * 0.26f, h * 0.75f, -l * 0.16f}, {0.04f, 0.015f, 0.035f}, Mix(b.c1, Color::Hex(0x6D4C41), 0.4f));
-         b.Part(Shape::Sphere, {-w * 0.08f, h * 0.85f, -l * 0.02f}, {0.05f, 0.012f, 0.04f}, b.c2);
+         const Color edge = Mix(b.c0, b.c1, 0.9f);
+         const Color spot = Mix(b.c1, Color::Hex(0x6D4C41), 0.45f);
+         b.Part(Shape::Sphere, {0, h * 0.42f, 0}, {w, h * 0.3f, l * 0.86f}, edge, {12, 10, 0});
+         b.Part(Shape::Sphere, {-w * 0.05f, h * 0.5f, 0.0f}, {w * 0.9f, h * 0.3f, l * 0.76f}, b.c0, {12, 10, 0});
+         b.Part(Shape::Sphere, {w * 0.22f, h * 0.55f, -l * 0.12f}, {w * 0.5f, h * 0.3f, l * 0.55f}, b.c0, {-14, 30, 10});
+         b.Part(Shape::Sphere, {-w * 0.26f, h * 0.58f, l * 0.14f}, {w * 0.42f, h * 0.3f, l * 0.5f}, Mix(b.c0, b.c2, 0.35f), {-10, -20, -12});
+         b.Part(Shape::Sphere, {w * 0.18f, h * 0.75f, l * 0.16f}, {0.05f, 0.012f, 0.04f}, spot);
+         b.Part(Shape::Sphere, {-w * 0.2f, h * 0.75f, -l * 0.2f}, {0.04f, 0.012f, 0.03f}, spot);
+         b.Part(Shape::Sphere, {w * 0.02f, h * 0.8f, l * 0.02f}, {0.03f, 0.01f, 0.025f}, spot);
        }},
       {"nacho", [](LookBuilder& b) {
          b.Part(Shape::Triangle, {0, b.s.y * 0.5f, 0}, {b.s.x * 1.1f, b.s.y * 0.8f, b.s.z * 1.1f}, b.c0);
