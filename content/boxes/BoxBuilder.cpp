@@ -27,6 +27,7 @@ std::shared_ptr<engine::Material> Flat(engine::Color color, bool transparent = f
   auto material = std::make_shared<engine::Material>("box", color);
   material->SetTransparent(transparent);
   material->SetSmoothness(0.45f);
+  material->SetGrain(0.6f);  // moulded plastic, not a flat fill
   return material;
 }
 

@@ -2,13 +2,13 @@
 
 #include "content/camera/CameraRig.h"
 #include "content/customization/ShowcaseShelf.h"
+#include "content/days/DayLights.h"
 #include "content/days/DayMusic.h"
 #include "content/kitchen/KitchenScenery.h"
 #include "content/kitchen/KitchenUpgradePanel.h"
 #include "content/lunchbox/LunchBoxPrefab.h"
 #include "content/ui/ChannelPanels.h"
 #include "content/unlocks/DayUnlocks.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -34,29 +34,6 @@ GameObject* MakeSolid(const std::string& name, engine::Transform* parent, std::s
   renderer->SetMesh(std::move(mesh));
   renderer->SetSharedMaterial(std::make_shared<engine::Material>(name, color));
   return object;
-}
-
-GameObject* BuildLights() {
-  GameObject* lights = engine::World::Current().CreateGameObject("Lights");
-  GameObject* sun = engine::World::Current().CreateGameObject("Sun", lights->GetTransform());
-  sun->GetTransform()->SetRotation(engine::Euler({50.0f, -30.0f, 0.0f}));
-  auto* sunLight = sun->AddComponent<engine::Light>();
-  sunLight->SetType(engine::LightType::Directional);
-  sunLight->SetColor({1.0f, 0.96f, 0.9f, 1.0f});
-  sunLight->SetIntensity(0.9f);
-  sunLight->SetCastShadows(true);
-  sunLight->SetShadowStrength(0.8f);
-
-  GameObject* spot = engine::World::Current().CreateGameObject("SpotLight", lights->GetTransform());
-  spot->GetTransform()->SetLocalPosition({0.0f, 4.4f, -0.6f});
-  spot->GetTransform()->SetRotation(engine::Euler({90.0f, 0.0f, 0.0f}));
-  auto* spotLight = spot->AddComponent<engine::Light>();
-  spotLight->SetType(engine::LightType::Spot);
-  spotLight->SetColor({1.0f, 0.93f, 0.82f, 1.0f});
-  spotLight->SetIntensity(0.45f);
-  spotLight->SetRange(9.0f);
-  spotLight->SetSpotAngle(55.0f);
-  return spot;
 }
 
 GameObject* DefaultBox(const MiniLevelDescription& level, int position, engine::Transform* parent) {
@@ -89,7 +66,7 @@ game::LevelManager* BuildDayScene(const DayDescription& day, const DaySceneHooks
   environment->environment1 = kitchen.root;
   environment->schoolenvironment1 = showcase;
 
-  GameObject* spotLight = BuildLights();
+  GameObject* spotLight = BuildDayLights();
   BuildCameraRig(nullptr, spotLight);
   auto* channelPanels = world.CreateGameObject("VoskGameManager")->AddComponent<game::VoskGameManager>();
   BuildChannelPanels(*channelPanels);

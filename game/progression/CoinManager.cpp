@@ -7,6 +7,7 @@
 #include "game/core/LevelLoadSystem.h"
 #include "game/core/MiniLevel.h"
 #include "game/core/SimpleSaveSystem.h"
+#include "game/progression/FlyingCoins.h"
 
 namespace game {
 
@@ -35,6 +36,8 @@ void CoinManager::CollectCoinsAnimate_RePos() {
     if (coin) coin->GetTransform()->SetPosition(start);
   }
 }
+
+bool CoinManager::Flies(const FlyingCoins& flight) const { return IsOneOf(flight, collectingCoins_Images); }
 
 void CoinManager::BankPendingCoins(const std::function<void()>& bankedWith) {
   state_ = CoinManagerState::CoinsAdding;

@@ -16,6 +16,8 @@ class Text;
 
 namespace game {
 
+class FlyingCoins;
+
 class CoinManager : public GenericSingleton<CoinManager> {
  public:
   static inline engine::Event<CoinManagerState> s_CoinManagerState_event;
@@ -50,6 +52,8 @@ class CoinManager : public GenericSingleton<CoinManager> {
   void BankPendingCoins(const std::function<void()>& bankedWith);
   void FinishPayout() { state_ = CoinManagerState::Done; }
   void CollectCoinsAnimate_RePos();
+  // The flight is one of the payout's coin images (the counter counts along with it).
+  bool Flies(const FlyingCoins& flight) const;
   void OnMiniLvlStateChanged(MiniLevelState state, MiniLevelType type);
 
   int currentCoins = 0;  // always equal to CurrentCoins()

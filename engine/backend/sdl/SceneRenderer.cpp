@@ -413,8 +413,11 @@ void SceneRenderer::DrawMeshes(GpuCache& cache, const Camera& camera, const Ligh
   lit_.Set("uShadowLight", lights.shadowSlot);
   lit_.Set("uShadowStrength", lights.shadowStrength);
   lit_.Set("uShadowMatrix", shadowMatrix_);
-  lit_.Set("uShadowTexel", 1.0f / kShadowMapSize);
-  lit_.Set("uShadowNormalOffset", shadowTexelWorld_ * 1.5f);
+  // The penumbra is as wide in the world whatever the map covers, and never sharper than two texels.
+  lit_.Set("uShadowKernel", std::max(kShadowPenumbra / std::max(shadowTexelWorld_, 1e-6f), 2.0f) / kShadowMapSize);
+  // The lookup moves off the surface by more than the penumbra, so the wide kernel's taps on a
+  // surface the light grazes do not land behind the surface itself.
+  lit_.Set("uShadowNormalOffset", std::max(shadowTexelWorld_ * 1.5f, kShadowPenumbra * 1.5f));
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glActiveTexture(GL_TEXTURE0);
@@ -450,6 +453,7 @@ void SceneRenderer::DrawMesh(GpuCache& cache, const DrawItem& item) {
   lit_.Set("uEmission", Rgb(renderer.EffectiveEmission()));
   const auto& material = renderer.GetSharedMaterial();
   lit_.Set("uSmoothness", material ? material->GetSmoothness() : 0.3f);
+  lit_.Set("uGrain", material ? material->GetGrain() : 0.0f);
   lit_.Set("uReceiveShadows", renderer.GetReceiveShadows() ? 1.0f : 0.0f);
   const GLuint decal = cache.Get(renderer.EffectiveDecal());
   glActiveTexture(GL_TEXTURE2);

@@ -23,6 +23,9 @@ class SceneRenderer {
   // The sun's shadow map covers what the main camera sees out to this distance, so the shadows
   // around the table are sharp; beyond the map's edge they fade out.
   static constexpr float kShadowDistance = 8.0f;
+  // How far a shadow's edge fades from lit to shadowed, in world units: soft like a room's light
+  // rather than the sun's hard edge.
+  static constexpr float kShadowPenumbra = 0.045f;
 
   SceneRenderer() = default;
   ~SceneRenderer();
