@@ -7,14 +7,23 @@
 #include "app/AutoplayPackingPlan.h"
 #include "app/AutoplayRecorder.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectsOfType.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
+namespace engine {
+class Button;
+}  // namespace engine
+
 namespace game {
+class CongratsContinueButton;
 class FoodItemSet;
+class LevelManager;
 class LunchBox;
+class MiniLevel;
+class Unlockable;
 }  // namespace game
 
 namespace app {
@@ -56,6 +65,7 @@ class AutoplayBot {
                                                const std::vector<SeenSpot>& spots);
   bool TapAnyDismissButton();
   void Fail(const std::string& reason);
+  game::MiniLevel* CurrentLevel();
 
   engine::World& world_;
   int days_;
@@ -71,6 +81,12 @@ class AutoplayBot {
   std::vector<engine::Ref<game::FoodItemSet>> plannedSets_;
   // Which way a finger drag moves the tray, learnt from the first scroll.
   float scrollSign_ = 1.0f;
+  // What the bot looks at every frame, found again only when the scene's make-up changes.
+  engine::ObjectsOfType<game::LevelManager> levelManagers_;
+  engine::ObjectsOfType<game::Unlockable> unlockWindows_;
+  engine::ObjectsOfType<game::CongratsContinueButton> congratsPanels_;
+  engine::ObjectsOfType<game::FoodItemSet> traySets_;
+  engine::ObjectsOfType<engine::Button> buttons_;
 };
 
 }  // namespace app
