@@ -23,7 +23,7 @@ void GameObject::SetLayerRecursively(int layer) {
 
 void GameObject::Attach(Component* component, bool) {
   component->gameObject_ = this;
-  World::NoteStructureChange();
+  World::NotePopulationChange();
 }
 
 void GameObject::RefreshActiveInHierarchy() {

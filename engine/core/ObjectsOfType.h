@@ -1,6 +1,6 @@
 #pragma once
 // The components of one type on the loaded objects, found once and found again only after a
-// component has come or gone (World::StructureVersion), so a lookup made every frame costs a
+// component has come or gone (World::PopulationVersion), so a lookup made every frame costs a
 // version check rather than a cast on every component of every object. Sees what
 // FindObjectsOfType<T> would, in the same order.
 //
@@ -10,6 +10,9 @@
 #include "engine/core/World.h"
 
 #include <cstdint>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -37,15 +40,31 @@ class ObjectsOfType {
   }
 
  private:
+  // The walk FindObjectsOfType<T>(true) makes, asking each class once whether it is a T rather
+  // than casting every component: a cast that fails climbs the whole class tree.
   void Refresh() {
-    if (version_ == World::StructureVersion()) return;
-    all_ = World::Current().FindObjectsOfType<T>(true);
-    version_ = World::StructureVersion();
+    static_assert(std::is_base_of_v<Component, T>, "ObjectsOfType finds components");
+    if (version_ == World::PopulationVersion()) return;
+    all_.clear();
+    for (const auto& object : World::Current().Objects()) {
+      if (object->IsDestroyed()) continue;
+      for (const auto& component : object->Components()) {
+        if (!component->IsDestroyed() && IsA(*component)) all_.push_back(static_cast<T*>(component.get()));
+      }
+    }
+    version_ = World::PopulationVersion();
+  }
+  bool IsA(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    auto [at, added] = verdicts_.try_emplace(type, false);
+    if (added) at->second = dynamic_cast<const T*>(&component) != nullptr;
+    return at->second;
   }
 
   std::vector<T*> all_;  // inactive ones too: activation changes no version
   std::vector<T*> active_;
   std::uint64_t version_ = 0;
+  std::unordered_map<const std::type_info*, bool> verdicts_;  // by the component's class
 };
 
 }  // namespace engine

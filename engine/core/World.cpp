@@ -18,7 +18,7 @@ World* World::current_ = nullptr;
 World::World(WorldConfig config) : config_(config) {
   ENGINE_ASSERT(current_ == nullptr, "only one World may exist at a time");
   current_ = this;
-  NoteStructureChange();
+  NotePopulationChange();
   startWall_ = lastWall_ = std::chrono::steady_clock::now();
   EventRegistry::ClearAll();
   StaticReset::ResetAll();
@@ -38,7 +38,7 @@ World::~World() {
   retiredScenes_.clear();
   // Systems go last: components tear down through them (colliders leave the physics world).
   while (!systems_.empty()) systems_.pop_back();
-  NoteStructureChange();
+  NotePopulationChange();
   current_ = nullptr;
 }
 
@@ -247,7 +247,7 @@ void World::Destroy(Object* object, float delay) {
       auto* component = static_cast<Component*>(object);
       component->MarkDestroyed();
       component->removed_ = true;
-      NoteStructureChange();
+      NotePopulationChange();
       if (auto* b = component->AsBehaviour()) routines_.StopOwnedBy(b);
     }
   }
@@ -286,7 +286,7 @@ void World::ProcessDestroys() {
       if (!component->destroyCalled_ && !component->gameObject_->torn_) {
         component->MarkDestroyed();
         component->removed_ = true;
-        NoteStructureChange();
+        NotePopulationChange();
         if (auto* b = component->AsBehaviour()) routines_.StopOwnedBy(b);
         TearDownComponent(component);
       }
@@ -346,7 +346,7 @@ void World::FreeTorn() {
   std::erase_if(fixedUpdaters_, gone);
   std::erase_if(updaters_, gone);
   std::erase_if(lateUpdaters_, gone);
-  NoteStructureChange();
+  NotePopulationChange();
   std::erase_if(pendingStart_, [](Behaviour* b) { return b->gameObject_->torn_ || b->destroyCalled_; });
   for (auto& object : objects_) {
     if (object->torn_) continue;

@@ -124,10 +124,17 @@ class World {
   bool QuitRequested() const { return quitRequested_; }
 
   // Counts every change to which components exist and how objects hang together (a component
-  // added or gone, an object freed, a parent changed), so a lookup along the hierarchy or over
-  // every object can be kept until the next change. Never repeats, across Worlds too.
+  // added or gone, an object freed, a parent changed), so a lookup along the hierarchy can be
+  // kept until the next change. Never repeats, across Worlds too.
   static std::uint64_t StructureVersion() { return structureVersion_; }
+  // Counts only the changes to which components exist, for lookups over every object (which
+  // a new parent does not change).
+  static std::uint64_t PopulationVersion() { return populationVersion_; }
   static void NoteStructureChange() { ++structureVersion_; }
+  static void NotePopulationChange() {
+    ++structureVersion_;
+    ++populationVersion_;
+  }
 
   // Engine internals used by GameObject and Behaviour.
   template <typename T>
@@ -200,6 +207,7 @@ class World {
 
   static World* current_;
   static inline std::uint64_t structureVersion_ = 1;
+  static inline std::uint64_t populationVersion_ = 1;
 };
 
 // Where an instantiated prefab goes.
