@@ -50,6 +50,12 @@ std::string PrefsCheckpointer::TakeError() {
 }
 
 void PrefsCheckpointer::Run() {
+  // A connection learns that the database keeps a write-ahead log only once it has read from it;
+  // until then a checkpoint through it does nothing.
+  if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    std::lock_guard failed(mutex_);
+    error_ = sqlite3_errmsg(db_);
+  }
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return requested_ || stopping_; });

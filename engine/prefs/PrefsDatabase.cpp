@@ -78,6 +78,13 @@ PrefsDatabase::OpenResult PrefsDatabase::Connect(const char* name, bool onDisk) 
 bool PrefsDatabase::PrepareSchema(bool onDisk, OpenResult& result) {
   if (onDisk) {
     if (!CheckIntegrity(result)) return false;
+    // This connection never syncs: a commit lands in the log with a plain write, which a killed
+    // process keeps, and the checkpointing thread syncs the log before copying it into the
+    // database and the database before the log starts over. Left to this connection, a sync
+    // would fall inside a write (the one that starts the log over) and hold up its frame.
+    if (sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      return Fail(result, "setting synchronous mode");
+    }
     sqlite3_stmt* walMode = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &walMode, nullptr) != SQLITE_OK) {
       return Fail(result, "switching to WAL");
@@ -90,14 +97,9 @@ bool PrefsDatabase::PrepareSchema(bool onDisk, OpenResult& result) {
     if (!wal) {
       Log::Warning("PlayerPrefs: {} cannot use a write-ahead log; writes are slower but still safe",
                    sqlite3_db_filename(db_, "main"));
-    }
-    if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
-      return Fail(result, "setting synchronous mode");
-    }
-    if (wal) {
-      // The copy from the log and its syncs happen on a thread of their own; this connection's
-      // own checkpoints (which would sync inside the write that crosses SQLite's threshold) are
-      // replaced by asking that thread.
+    } else {
+      // SQLite's own checkpoints, which would copy and sync inside the write that crosses its
+      // threshold, give way to asking that thread.
       std::string error;
       checkpointer_ = PrefsCheckpointer::Start(sqlite3_db_filename(db_, "main"), error);
       if (checkpointer_) {
@@ -105,6 +107,9 @@ bool PrefsDatabase::PrepareSchema(bool onDisk, OpenResult& result) {
       } else {
         Log::Warning("PlayerPrefs: no checkpointing thread ({}); the log is copied during writes", error);
       }
+    }
+    if (!checkpointer_ && sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      return Fail(result, "setting synchronous mode");
     }
   }
   if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -359,7 +364,11 @@ void PrefsDatabase::EndBatch(bool commit) {
 }
 
 void PrefsDatabase::Checkpoint() {
-  checkpointer_.reset();  // a copy under way finishes first; this one also empties the log
+  if (checkpointer_) {
+    checkpointer_.reset();  // a copy under way finishes first; this one also empties the log
+    // The syncs are this connection's own from here on.
+    sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  }
   if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
       SQLITE_OK) {
     LogFailure("saving");

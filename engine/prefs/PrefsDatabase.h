@@ -39,7 +39,8 @@ class PrefsDatabase {
     std::string error;
   };
 
-  // WAL journal with synchronous=NORMAL: a commit survives the process being killed.
+  // WAL journal, synced by a checkpointing thread of its own: a commit survives the process being
+  // killed, and Save() makes it durable against a power loss too.
   static OpenResult OpenFile(const std::filesystem::path& file);
   static std::unique_ptr<PrefsDatabase> OpenInMemory();
   ~PrefsDatabase();

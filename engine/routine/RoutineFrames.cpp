@@ -4,7 +4,8 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
-// A kept frame is poisoned, so a routine used after its end still trips the address sanitizer.
+// A kept frame is poisoned (all but its link), so a routine used after its end still trips the
+// address sanitizer.
 #define BENTO_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
 #define BENTO_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
 #else
@@ -49,7 +50,8 @@ void Release(void* memory, std::size_t size) noexcept {
   auto* frame = static_cast<FreeFrame*>(memory);
   frame->next = g_free[sizeClass];
   g_free[sizeClass] = frame;
-  BENTO_POISON(frame, (sizeClass + 1) * kGranule);
+  // The link stays readable, so the leak checker still sees the kept frames as held.
+  BENTO_POISON(frame + 1, (sizeClass + 1) * kGranule - sizeof(FreeFrame));
 }
 
 }  // namespace engine::routine_frames
