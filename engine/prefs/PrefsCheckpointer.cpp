@@ -39,11 +39,6 @@ void PrefsCheckpointer::Request() {
   wake_.notify_one();
 }
 
-long PrefsCheckpointer::Completed() {
-  std::lock_guard lock(mutex_);
-  return completed_;
-}
-
 std::string PrefsCheckpointer::TakeError() {
   std::lock_guard lock(mutex_);
   return std::exchange(error_, std::string());
@@ -66,7 +61,6 @@ void PrefsCheckpointer::Run() {
     // appending meanwhile. The log is synced before the copy and the database after it.
     const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     lock.lock();
-    ++completed_;
     if (code != SQLITE_OK && code != SQLITE_BUSY && error_.empty()) error_ = sqlite3_errmsg(db_);
   }
 }

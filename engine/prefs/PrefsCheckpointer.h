@@ -26,8 +26,6 @@ class PrefsCheckpointer {
 
   // Returns at once; the copy follows on the thread.
   void Request();
-  // Copies finished since the thread began (for tests and benchmarks to wait on).
-  long Completed();
   // What went wrong on the thread since the last call, empty when nothing did: the main loop logs it.
   std::string TakeError();
 
@@ -40,7 +38,6 @@ class PrefsCheckpointer {
   std::condition_variable wake_;
   bool requested_ = false;
   bool stopping_ = false;
-  long completed_ = 0;
   std::string error_;
   std::thread thread_;  // last: it starts once everything above is ready
 };

@@ -261,13 +261,19 @@ void PrefsDatabase::Write(std::string_view key, Row row, BindValue bindValue) {
 }
 
 void PrefsDatabase::WriteInt(std::string_view key, int value) {
-  Row row{.type = static_cast<int>(PrefsValueType::Int), .storage = SQLITE_INTEGER, .integer = value, .real = value};
+  Row row;
+  row.type = static_cast<int>(PrefsValueType::Int);
+  row.storage = SQLITE_INTEGER;
+  row.integer = value;
+  row.real = value;
   Write(key, std::move(row), [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
 }
 
 void PrefsDatabase::WriteFloat(std::string_view key, float value) {
-  Row row{.type = static_cast<int>(PrefsValueType::Float), .storage = std::isnan(value) ? SQLITE_NULL : SQLITE_FLOAT,
-          .real = value};
+  Row row;
+  row.type = static_cast<int>(PrefsValueType::Float);
+  row.storage = std::isnan(value) ? SQLITE_NULL : SQLITE_FLOAT;
+  row.real = value;
   Write(key, std::move(row), [value](sqlite3_stmt* s) {
     if (std::isnan(value)) {
       sqlite3_bind_null(s, 3);
@@ -278,7 +284,10 @@ void PrefsDatabase::WriteFloat(std::string_view key, float value) {
 }
 
 void PrefsDatabase::WriteString(std::string_view key, std::string_view value) {
-  Row row{.type = static_cast<int>(PrefsValueType::String), .storage = SQLITE_TEXT, .bytes = std::string(value)};
+  Row row;
+  row.type = static_cast<int>(PrefsValueType::String);
+  row.storage = SQLITE_TEXT;
+  row.bytes = value;
   Write(key, std::move(row), [value](sqlite3_stmt* s) {
     sqlite3_bind_text64(s, 3, value.empty() ? "" : value.data(), value.size(), SQLITE_STATIC,
                         SQLITE_UTF8);
@@ -385,8 +394,6 @@ void PrefsDatabase::RequestCheckpoint() {
   }
   checkpointer_->Request();
 }
-
-long PrefsDatabase::CheckpointsCompleted() { return checkpointer_ ? checkpointer_->Completed() : 0; }
 
 bool PrefsDatabase::Run(Statement statement) {
   sqlite3_stmt* prepared = statements_[statement];

@@ -67,8 +67,6 @@ class PrefsDatabase {
   void Checkpoint();
   // The same, on the checkpointing thread: returns at once. A store without one does it here.
   void RequestCheckpoint();
-  // Checkpoints the thread has finished; 0 when there is no thread.
-  long CheckpointsCompleted();
 
  private:
   // A row as SQLite hands it back: the type column, and the value in its storage class.

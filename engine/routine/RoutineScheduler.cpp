@@ -151,7 +151,9 @@ void RoutineScheduler::Collect() {
     Task& task = slots_[slot];
     if (!task.stopped) return false;
     dead_.push_back(task.handle);
-    task = Task{.generation = task.generation + 1};
+    const std::uint32_t generation = task.generation + 1;
+    task = Task{};
+    task.generation = generation;
     freeSlots_.push_back(slot);
     return true;
   });
