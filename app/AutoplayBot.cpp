@@ -38,11 +38,6 @@ bool NameHasAny(const engine::GameObject& object, std::initializer_list<std::str
   return false;
 }
 
-game::MiniLevel* CurrentLevel() {
-  game::LevelManager* manager = engine::FindObjectOfType<game::LevelManager>();
-  return manager ? manager->CurrentMiniLevel() : nullptr;
-}
-
 bool GameHalted() {
   const game::GameManager* manager = game::GameManager::InstanceIfAny();
   return manager && manager->IsHalted();
@@ -139,6 +134,11 @@ int AutoplayBot::Run() {
   return 0;
 }
 
+game::MiniLevel* AutoplayBot::CurrentLevel() {
+  game::LevelManager* manager = levelManagers_.First();
+  return manager ? manager->CurrentMiniLevel() : nullptr;
+}
+
 bool AutoplayBot::Finished() const {
   return recorder_->DaysCompleted() >= days_ && recorder_->LastGameState() == game::GameState::NewDayLoaded;
 }
@@ -165,12 +165,12 @@ bool AutoplayBot::HandlePopUps() {
     return false;
   }
   // Unlock windows: take the rewarded offer when there is one, so optional levels get played.
-  for (const game::Unlockable* window : world_.FindObjectsOfType<game::Unlockable>()) {
+  for (const game::Unlockable* window : unlockWindows_.Active()) {
     for (const auto* button : {&window->Has_Rv_Button, &window->continue_Button, &window->Has_NoRv_Button,
                                &window->skip_Button})
       if (hands_.TapButton(button->Get())) return true;
   }
-  for (const game::CongratsContinueButton* panel : world_.FindObjectsOfType<game::CongratsContinueButton>()) {
+  for (const game::CongratsContinueButton* panel : congratsPanels_.Active()) {
     const engine::Button* button = panel->continueButton ? panel->continueButton.Get()
                                                          : panel->GetGameObject()->GetComponent<engine::Button>();
     if (hands_.TapButton(button)) return true;
@@ -202,7 +202,7 @@ bool AutoplayBot::PlayBox() {
   game::FoodItemSet* set = workingSet_.Get();
   if (!set || set->IsEmpty() || !set->GetGameObject()->ActiveInHierarchy()) {
     set = nullptr;
-    for (game::FoodItemSet* candidate : world_.FindObjectsOfType<game::FoodItemSet>())
+    for (game::FoodItemSet* candidate : traySets_.Active())
       if (!candidate->IsEmpty()) {
         set = candidate;
         break;
@@ -341,7 +341,7 @@ std::optional<std::vector<int>> AutoplayBot::PlannedSpots(game::LunchBox& box, c
 }
 
 bool AutoplayBot::TapAnyDismissButton() {
-  for (const engine::Button* button : world_.FindObjectsOfType<engine::Button>()) {
+  for (const engine::Button* button : buttons_.Active()) {
     const engine::GameObject& object = *button->GetGameObject();
     if (NameHasAny(object, {"pause", "undo", "reload", "setting", "kitchen", "custom"})) continue;
     if (NameHasAny(object, {"continue", "close", "skip", "next", "claim", "back", "ok", "later", "继续", "关闭", "领取"}) &&

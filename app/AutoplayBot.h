@@ -9,16 +9,25 @@
 #include "app/AutoplayRecorder.h"
 #include "app/AutoplaySpecialLevel.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectsOfType.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
+namespace engine {
+class Button;
+}  // namespace engine
+
 namespace game {
+class CongratsContinueButton;
 class FoodItemSet;
+class LevelManager;
 class LunchBox;
 class LunchBoxStackLayer;
 class LunchBoxStacked;
+class MiniLevel;
+class Unlockable;
 }  // namespace game
 
 namespace app {
@@ -73,10 +82,11 @@ class AutoplayBot {
   bool PlayStackedBox(game::LunchBox& box, game::LunchBoxStacked& stacked);
   game::LunchBoxStackLayer* NextTray(game::LunchBox& box);
   // The sets of the level in play, shown or not.
-  std::vector<game::FoodItemSet*> CurrentTraySets() const;
+  std::vector<game::FoodItemSet*> CurrentTraySets();
   game::FoodItemSet* SetForTray(game::LunchBox& box, const game::LunchBoxStackLayer& tray);
   bool HasRoomOnTray(game::LunchBox& box, const game::FoodItemSet& set, const game::LunchBoxStackLayer& tray);
   void Fail(const std::string& reason);
+  game::MiniLevel* CurrentLevel();
 
   engine::World& world_;
   int days_;
@@ -99,6 +109,12 @@ class AutoplayBot {
   bool buysKitchenUpgrades_ = true;
   // Taps on a popper that did not pop it; after a few the bot opens the box anyway.
   int popperTries_ = 0;
+  // What the bot looks at every frame, found again only when the scene's make-up changes.
+  engine::ObjectsOfType<game::LevelManager> levelManagers_;
+  engine::ObjectsOfType<game::Unlockable> unlockWindows_;
+  engine::ObjectsOfType<game::CongratsContinueButton> congratsPanels_;
+  engine::ObjectsOfType<game::FoodItemSet> traySets_;
+  engine::ObjectsOfType<engine::Button> buttons_;
 };
 
 }  // namespace app

@@ -132,12 +132,12 @@ bool AutoplayBot::HasRoomOnTray(game::LunchBox& box, const game::FoodItemSet& se
   return false;
 }
 
-std::vector<game::FoodItemSet*> AutoplayBot::CurrentTraySets() const {
-  game::LevelManager* manager = engine::FindObjectOfType<game::LevelManager>();
+std::vector<game::FoodItemSet*> AutoplayBot::CurrentTraySets() {
+  game::LevelManager* manager = levelManagers_.First();
   const game::MiniLevel* level = manager ? manager->CurrentMiniLevel() : nullptr;
   // The tray of a stacked box is hidden while its trays are in the stack; its sets still count.
   if (level && level->ItemSetting) return level->ItemSetting->GetComponentsInChildren<game::FoodItemSet>(true);
-  return world_.FindObjectsOfType<game::FoodItemSet>();
+  return traySets_.Active();
 }
 
 game::LunchBoxStackLayer* AutoplayBot::NextTray(game::LunchBox& box) {

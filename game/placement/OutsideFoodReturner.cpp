@@ -1,5 +1,6 @@
 #include "game/placement/OutsideFoodReturner.h"
 
+#include "engine/core/ObjectsOfType.h"
 #include "engine/facilities/Feedback.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -118,8 +119,10 @@ bool OutsideFoodReturner::Settling() const {
 }
 
 bool OutsideFoodReturner::AnyBoxSettling() {
-  const std::vector<OutsideFoodReturner*> returners = engine::FindObjectsOfType<OutsideFoodReturner>();
-  return std::any_of(returners.begin(), returners.end(), [](const OutsideFoodReturner* r) { return r->Settling(); });
+  // Asked every frame while the tray waits for the box to settle.
+  static engine::ObjectsOfType<OutsideFoodReturner> returners;
+  const std::vector<OutsideFoodReturner*>& active = returners.Active();
+  return std::any_of(active.begin(), active.end(), [](const OutsideFoodReturner* r) { return r->Settling(); });
 }
 
 void OutsideFoodReturner::Return(FoodItem& food) {
