@@ -22,6 +22,8 @@ class Button;
 namespace game {
 class CongratsContinueButton;
 class FoodItemSet;
+class KitchenEnvironment;
+class KitchenUpgradeCard;
 class LevelManager;
 class LunchBox;
 class LunchBoxStackLayer;
@@ -114,6 +116,8 @@ class AutoplayBot {
   engine::ObjectsOfType<game::Unlockable> unlockWindows_;
   engine::ObjectsOfType<game::CongratsContinueButton> congratsPanels_;
   engine::ObjectsOfType<game::FoodItemSet> traySets_;
+  engine::ObjectsOfType<game::KitchenEnvironment> kitchens_;
+  engine::ObjectsOfType<game::KitchenUpgradeCard> kitchenCards_;
   engine::ObjectsOfType<engine::Button> buttons_;
 };
 

@@ -57,7 +57,7 @@ bool FreelyPlaced(const game::FoodItemSet& set) {
 }  // namespace
 
 bool AutoplayBot::OpenPopperBox() {
-  game::LevelManager* manager = engine::FindObjectOfType<game::LevelManager>();
+  game::LevelManager* manager = levelManagers_.First();
   game::MiniLevel* level = manager ? manager->CurrentMiniLevel() : nullptr;
   game::LunchBox* box = level ? level->LunchBox.Get() : nullptr;
   if (!box || level->State() != game::MiniLevelState::WaitingForInput) return false;

@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kFramesToEnterKitchen = 60;
 
-game::KitchenEnvironment* OpenKitchenScreen(engine::World& world) {
-  for (game::KitchenEnvironment* kitchen : world.FindObjectsOfType<game::KitchenEnvironment>()) {
+game::KitchenEnvironment* OpenKitchenScreen(engine::ObjectsOfType<game::KitchenEnvironment>& kitchens) {
+  for (game::KitchenEnvironment* kitchen : kitchens.Active()) {
     const engine::GameObject* screen = kitchen->kitchenUpgradeUI_Gobj.Get();
     if (screen && screen->ActiveInHierarchy()) return kitchen;
   }
@@ -36,8 +36,8 @@ bool AutoplayBot::BuyKitchenUpgrades() {
   if (!buysKitchenUpgrades_) return false;
   const game::GameManager* manager = game::GameManager::InstanceIfAny();
   if (manager && manager->IsHalted()) return false;
-  if (game::KitchenEnvironment* kitchen = OpenKitchenScreen(world_)) {
-    for (game::KitchenUpgradeCard* card : world_.FindObjectsOfType<game::KitchenUpgradeCard>()) {
+  if (game::KitchenEnvironment* kitchen = OpenKitchenScreen(kitchens_)) {
+    for (game::KitchenUpgradeCard* card : kitchenCards_.Active()) {
       game::KitchenUpgradeItem* item = card->KitchenUpgradeItem_ref.Get();
       if (!item) continue;
       const int price = item->RequiredCoins();
@@ -51,8 +51,8 @@ bool AutoplayBot::BuyKitchenUpgrades() {
     return hands_.TapButton(kitchen->kitchenUpgradeExit_Button.Get());
   }
 
-  const game::LevelManager* levels = engine::FindObjectOfType<game::LevelManager>();
-  const game::MiniLevel* level = levels ? const_cast<game::LevelManager*>(levels)->CurrentMiniLevel() : nullptr;
+  game::LevelManager* levels = levelManagers_.First();
+  const game::MiniLevel* level = levels ? levels->CurrentMiniLevel() : nullptr;
   game::LunchBox* box = level ? level->LunchBox.Get() : nullptr;
   if (!box || box->State() != game::LunchBoxState::StartClosed || kitchenVisitedFor_.Get() == box) return false;
   const game::UIManager* ui = game::UIManager::InstanceIfAny();
@@ -66,7 +66,7 @@ bool AutoplayBot::BuyKitchenUpgrades() {
   kitchenVisitedFor_ = box;
   // The kitchen comes 0.125 s after the tap; a play pressed meanwhile would zoom a box that the
   // kitchen then puts away.
-  for (int frame = 0; frame < kFramesToEnterKitchen && !OpenKitchenScreen(world_); ++frame) hands_.Step();
+  for (int frame = 0; frame < kFramesToEnterKitchen && !OpenKitchenScreen(kitchens_); ++frame) hands_.Step();
   recorder_->NoteProgress();
   return true;
 }

@@ -49,7 +49,7 @@ bool AutoplayDecorator::TapNamed(const engine::GameObject& panel, std::string_vi
 
 bool AutoplayDecorator::Act(AutoplayRecorder& recorder) {
   recorder_ = &recorder;
-  game::LunchBoxCustomization* flow = engine::FindObjectOfType<game::LunchBoxCustomization>();
+  game::LunchBoxCustomization* flow = flows_.First();
   const game::GameManager* manager = game::GameManager::InstanceIfAny();
   if (!flow || (manager && manager->IsHalted())) return false;
   if (flow->State != stage_) {

@@ -2,7 +2,12 @@
 // The bot's way through a box customisation: it pays or watches for the box, picks a colour
 // (a different free one each time), picks a sticker, and confirms each stage, all by touches.
 #include "app/AutoplayHands.h"
+#include "engine/core/ObjectsOfType.h"
 #include "game/customization/LBCustomizationState.h"
+
+namespace game {
+class LunchBoxCustomization;
+}
 
 namespace app {
 
@@ -22,6 +27,7 @@ class AutoplayDecorator {
   bool TapTile(const engine::GameObject& panel, int type, int turn);
   bool TapNamed(const engine::GameObject& panel, std::string_view word);
 
+  engine::ObjectsOfType<game::LunchBoxCustomization> flows_;  // looked at every frame
   AutoplayHands& hands_;
   AutoplayRecorder* recorder_ = nullptr;
   game::LBCustomizationState stage_ = game::LBCustomizationState::none;

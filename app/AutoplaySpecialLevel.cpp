@@ -32,10 +32,10 @@ int CodeOf(const engine::GameObject& object) {
 }
 
 // A tray item the target takes: of its code and, where there is one, of its own kind.
-game::SpecialItem* ItemFor(const game::PlacementCollider& target, engine::World& world) {
+game::SpecialItem* ItemFor(const game::PlacementCollider& target, const std::vector<game::SpecialItem*>& items) {
   const std::string& name = target.GetGameObject()->GetName();
   game::SpecialItem* sameCode = nullptr;
-  for (game::SpecialItem* item : world.FindObjectsOfType<game::SpecialItem>()) {
+  for (game::SpecialItem* item : items) {
     if (item->State() != game::SpecialItemState::Unpicked || CodeOf(*item->GetGameObject()) != CodeOf(*target.GetGameObject()))
       continue;
     if (name.find(game::ToString(item->Type())) != std::string::npos) return item;
@@ -56,7 +56,7 @@ bool AutoplaySpecialLevel::Play(game::LunchBox& box) {
   auto* colliders = box.GetComponentInChildren<game::InsideBoxPlacementColliders>();
   if (!colliders) return false;
   const game::PlacementCollider* target = NextTarget(*colliders);
-  game::SpecialItem* item = target ? ItemFor(*target, engine::World::Current()) : nullptr;
+  game::SpecialItem* item = target ? ItemFor(*target, items_.Active()) : nullptr;
   if (!target || !item) {
     // Items still gliding in, or the layer being rounded off: the box moves on by itself.
     hands_.Step();
@@ -73,7 +73,7 @@ bool AutoplaySpecialLevel::Play(game::LunchBox& box) {
 
 bool AutoplaySpecialLevel::Carry(game::SpecialItem& item, const game::PlacementCollider& target) {
   const engine::Camera* camera = engine::Camera::Main();
-  auto* placer = engine::FindObjectOfType<game::SpecialItemPlacer>();
+  game::SpecialItemPlacer* placer = placers_.First();
   if (!camera || !placer) return false;
   const std::optional<engine::Vector2> from = ScreenPointOf(*camera, CentreOf(*item.GetGameObject()), 0.01f);
   // The placer keeps its height and follows the finger, so the finger goes where the spot above

@@ -4,11 +4,13 @@
 // to choose (the layer being filled, the targets still open, where the items lie) and acts only
 // through touches.
 #include "app/AutoplayHands.h"
+#include "engine/core/ObjectsOfType.h"
 
 namespace game {
 class LunchBox;
 class PlacementCollider;
 class SpecialItem;
+class SpecialItemPlacer;
 }  // namespace game
 
 namespace app {
@@ -32,6 +34,9 @@ class AutoplaySpecialLevel {
   bool Carry(game::SpecialItem& item, const game::PlacementCollider& target);
 
   AutoplayHands& hands_;
+  // Looked at every frame of a special level.
+  engine::ObjectsOfType<game::SpecialItem> items_;
+  engine::ObjectsOfType<game::SpecialItemPlacer> placers_;
   int fruitlessTouches_ = 0;
   int itemsPlaced_ = 0;
 };

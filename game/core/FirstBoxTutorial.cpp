@@ -53,8 +53,8 @@ void FirstBoxTutorial::Enter(Step step) {
   if (caption) caption->SetText(step == Step::Pick ? kPickText : step == Step::Stroke ? kStrokeText : "");
 }
 
-FoodItemSet* FirstBoxTutorial::FirstOpenSet() const {
-  for (FoodItemSet* set : engine::FindObjectsOfType<FoodItemSet>()) {
+FoodItemSet* FirstBoxTutorial::FirstOpenSet() {
+  for (FoodItemSet* set : sets_.Active()) {
     if (!set->IsEmpty() && set->GetGameObject()->ActiveInHierarchy()) return set;
   }
   return nullptr;
@@ -75,7 +75,7 @@ bool FirstBoxTutorial::PlaceHandOverTray() {
 }
 
 bool FirstBoxTutorial::PlaceHandOverBox() {
-  LevelManager* manager = engine::FindObjectOfType<LevelManager>();
+  LevelManager* manager = levelManagers_.First();
   MiniLevel* level = manager ? manager->CurrentMiniLevel() : nullptr;
   const LunchBox* box = level ? level->LunchBox.Get() : nullptr;
   const engine::Camera* camera = engine::Camera::Main();

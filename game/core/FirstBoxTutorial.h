@@ -3,6 +3,7 @@
 // a tray set until the player picks one, then strokes over the box until the first food lands
 // there, and is gone for good.
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectsOfType.h"
 #include "game/core/MiniLevelState.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ namespace game {
 
 class FoodItem;
 class FoodItemSet;
+class LevelManager;
 
 class FirstBoxTutorial : public engine::Behaviour {
  public:
@@ -42,12 +44,15 @@ class FirstBoxTutorial : public engine::Behaviour {
 
  private:
   void Enter(Step step);
-  FoodItemSet* FirstOpenSet() const;
+  FoodItemSet* FirstOpenSet();
   bool PlaceHandOverTray();
   bool PlaceHandOverBox();
 
   Step step_ = Step::Waiting;
   float stepTime_ = 0.0f;
+  // Looked at every frame while the hand shows.
+  engine::ObjectsOfType<FoodItemSet> sets_;
+  engine::ObjectsOfType<LevelManager> levelManagers_;
 };
 
 }  // namespace game
