@@ -57,4 +57,20 @@ TEST_F(Languages, TheSettingsSwitchChangesWhatIsDrawnAndTheNextStartKeepsIt) {
   EXPECT_EQ(Localization::Current(), Language::English);
 }
 
+// Every day scene brings its own levels (special, stacked, customisation, themed) and their texts.
+class LanguagesOnEveryDay : public Languages, public ::testing::WithParamInterface<int> {
+ protected:
+  void PrepareSave() override {
+    engine::PlayerPrefs::SetInt("DayNumber", GetParam());
+    engine::PlayerPrefs::SetInt("SceneIndex", GetParam());
+  }
+};
+
+TEST_P(LanguagesOnEveryDay, EveryTextOfTheDaysScenesHasItsEnglish) {
+  ASSERT_TRUE(world().StepUntil([&] { return Shown(content::kPlayButtonName); }, 900));
+  EXPECT_EQ(TextsWithoutEnglish(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, LanguagesOnEveryDay, ::testing::Range(1, 12));
+
 }  // namespace
