@@ -14,7 +14,6 @@ using engine::Vector3;
 using game::SpecialItemType;
 
 struct KindLook {
-  SpecialItemShape shape;
   // A food-catalogue look kind with its colours; empty for the pieces drawn here.
   std::string foodKind;
   std::array<Color, 3> colors{Color::White(), Color::White(), Color::White()};
@@ -22,46 +21,19 @@ struct KindLook {
 
 const std::map<SpecialItemType, KindLook>& Looks() {
   static const std::map<SpecialItemType, KindLook> looks = {
-      {SpecialItemType::Sandwich, {{{0.72f, 0.24f, 0.72f}, Color::Hex(0xF2C98A), false}, "", {}}},
-      {SpecialItemType::Candy,
-       {{{0.42f, 0.16f, 0.22f}, Color::Hex(0xF26D9A), true},
-        "candy",
-        {Color::Hex(0xF26D9A), Color::Hex(0xFFB3CC), Color::Hex(0xFFFFFF)}}},
-      {SpecialItemType::FoodPick, {{{0.16f, 0.14f, 0.56f}, Color::Hex(0xFFC53D), true}, "", {}}},
-      {SpecialItemType::SeaWeed, {{{0.7f, 0.05f, 0.22f}, Color::Hex(0x2F4A3A), false}, "", {}}},
-      {SpecialItemType::Croissant,
-       {{{0.36f, 0.22f, 0.7f}, Color::Hex(0xE3A455), false},
-        "croissant",
-        {Color::Hex(0xE9B062), Color::Hex(0xC9853B), Color::Hex(0xC9853B)}}},
-      {SpecialItemType::Strawberry,
-       {{{0.36f, 0.36f, 0.36f}, Color::Hex(0xE8414F), true},
-        "strawberry",
-        {Color::Hex(0xE8414F), Color::Hex(0x5DBB63), Color::Hex(0xFFE9A8)}}},
-      {SpecialItemType::EggHalf,
-       {{{0.3f, 0.16f, 0.3f}, Color::Hex(0xFFFDF5), true},
-        "egg_half",
-        {Color::Hex(0xFFFDF5), Color::Hex(0xFFC233), Color::Hex(0xFFC233)}}},
-      {SpecialItemType::Blackberry,
-       {{{0.16f, 0.16f, 0.16f}, Color::Hex(0x3A2140), true},
-        "cluster",
-        {Color::Hex(0x3A2140), Color::Hex(0x5A8F3E), Color::Hex(0x55305E)}}},
-      {SpecialItemType::Carrot, {{{0.24f, 0.2f, 0.8f}, Color::Hex(0xF28C28), false}, "", {}}},
-      {SpecialItemType::GreenApple,
-       {{{0.5f, 0.46f, 0.5f}, Color::Hex(0x8BD35B), true},
-        "fruit",
-        {Color::Hex(0x8BD35B), Color::Hex(0x7A5230), Color::Hex(0x4FA33B)}}},
-      {SpecialItemType::Blueberry,
-       {{{0.15f, 0.14f, 0.15f}, Color::Hex(0x3F51B5), true},
-        "fruit",
-        {Color::Hex(0x3F51B5), Color::Hex(0x2A2F5A), Color::Hex(0x2A2F5A)}}},
-      {SpecialItemType::Apple,
-       {{{0.5f, 0.46f, 0.5f}, Color::Hex(0xE53935), true},
-        "fruit",
-        {Color::Hex(0xE53935), Color::Hex(0x7A5230), Color::Hex(0x4FA33B)}}},
-      {SpecialItemType::Cherry,
-       {{{0.22f, 0.22f, 0.22f}, Color::Hex(0xC2185B), true},
-        "fruit",
-        {Color::Hex(0xC2185B), Color::Hex(0x6D8F3A), Color::Hex(0x4FA33B)}}},
+      {SpecialItemType::Sandwich, {"", {}}},
+      {SpecialItemType::Candy, {"candy", {Color::Hex(0xF26D9A), Color::Hex(0xFFB3CC), Color::Hex(0xFFFFFF)}}},
+      {SpecialItemType::FoodPick, {"", {}}},
+      {SpecialItemType::SeaWeed, {"", {}}},
+      {SpecialItemType::Croissant, {"croissant", {Color::Hex(0xE9B062), Color::Hex(0xC9853B), Color::Hex(0xC9853B)}}},
+      {SpecialItemType::Strawberry, {"strawberry", {Color::Hex(0xE8414F), Color::Hex(0x5DBB63), Color::Hex(0xFFE9A8)}}},
+      {SpecialItemType::EggHalf, {"egg_half", {Color::Hex(0xFFFDF5), Color::Hex(0xFFC233), Color::Hex(0xFFC233)}}},
+      {SpecialItemType::Blackberry, {"cluster", {Color::Hex(0x3A2140), Color::Hex(0x5A8F3E), Color::Hex(0x55305E)}}},
+      {SpecialItemType::Carrot, {"", {}}},
+      {SpecialItemType::GreenApple, {"fruit", {Color::Hex(0x8BD35B), Color::Hex(0x7A5230), Color::Hex(0x4FA33B)}}},
+      {SpecialItemType::Blueberry, {"fruit", {Color::Hex(0x3F51B5), Color::Hex(0x2A2F5A), Color::Hex(0x2A2F5A)}}},
+      {SpecialItemType::Apple, {"fruit", {Color::Hex(0xE53935), Color::Hex(0x7A5230), Color::Hex(0x4FA33B)}}},
+      {SpecialItemType::Cherry, {"fruit", {Color::Hex(0xC2185B), Color::Hex(0x6D8F3A), Color::Hex(0x4FA33B)}}},
   };
   return looks;
 }
@@ -162,11 +134,9 @@ void BuildCarrot(engine::GameObject& parent, Vector3 s, FoodLookStyle style) {
 
 }  // namespace
 
-const SpecialItemShape& ShapeOf(game::SpecialItemType type) { return LookOf(type).shape; }
-
 void BuildSpecialItemLook(engine::GameObject& parent, game::SpecialItemType type, FoodLookStyle style) {
   const KindLook& look = LookOf(type);
-  const Vector3 s = look.shape.size;
+  const Vector3 s = ShapeOf(type).size;
   switch (type) {
     case SpecialItemType::Sandwich: BuildSandwich(parent, s, style); return;
     case SpecialItemType::FoodPick: BuildFoodPick(parent, s, style); return;

@@ -2,6 +2,7 @@
 
 #include "content/ContentEntryReader.h"
 #include "content/ContentLocation.h"
+#include "engine/log/Log.h"
 
 #include <fmt/format.h>
 

@@ -2,8 +2,9 @@
 // The special levels as authored in special_levels.json: for each, its layers of targets from
 // the bottom up, each target the kind of item it waits for and where it sits in the box (x and z
 // on the box floor, y its underside above the floor). The day file names the box it is played in.
+#include "engine/math/Math.h"
 #include "game/core/MiniLevelState.h"
-#include "game/special/SpecialItem.h"
+#include "game/special/SpecialItemType.h"
 
 #include <string>
 #include <string_view>

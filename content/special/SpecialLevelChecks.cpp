@@ -1,6 +1,6 @@
 #include "content/special/SpecialLevelChecks.h"
 
-#include "content/special/SpecialItemLook.h"
+#include "content/special/SpecialItemShape.h"
 
 #include <fmt/format.h>
 

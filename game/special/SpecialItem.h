@@ -3,6 +3,7 @@
 // a target in the box. It remembers its tray pose so a released item can glide back there.
 #include "engine/core/Engine.h"
 #include "game/special/PlacementCollider.h"
+#include "game/special/SpecialItemType.h"
 
 #include <cstdint>
 #include <string_view>
@@ -13,30 +14,9 @@ class Collider;
 
 namespace game {
 
-enum class SpecialItemType : std::int32_t {
-  none = 0,
-  Sandwich = 1,
-  Candy = 2,
-  FoodPick = 3,
-  SeaWeed = 4,
-  Croissant = 5,
-  Strawberry = 6,
-  EggHalf = 7,
-  Blackberry = 8,
-  Carrot = 9,
-  GreenApple = 10,
-  Blueberry = 11,
-  Apple = 12,
-  Cherry = 13,
-};
-
 // Unplaced items are Unpicked (on the tray or returning to it); ReplaceToStart is handled the same
 // way, though nothing in the game enters it.
 enum class SpecialItemState : std::int32_t { none = 0, Unpicked = 1, Picked = 2, ReplaceToStart = 3, Placing = 4, Placed = 5 };
-
-const char* ToString(SpecialItemType type);
-// The type named `name`, or none.
-SpecialItemType SpecialItemTypeByName(std::string_view name);
 
 class SpecialItem : public engine::Behaviour {
  public:
