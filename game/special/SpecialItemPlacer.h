@@ -34,8 +34,10 @@ class SpecialItemPlacer : public engine::Behaviour {
   // The slowest an item glides into its target. Items gliding at once pull on each other through
   // the one velocity they share, and could otherwise hover short of their targets for good.
   float m_PlacingMinSpeed = 1.0f;
-  engine::Color greenColor{0.35f, 0.85f, 0.45f, 1.0f};
-  engine::Color redColor{0.95f, 0.3f, 0.3f, 1.0f};
+  // A light green and a deep red: told apart by brightness too, so red-green colour-blind
+  // players see which targets take the item.
+  engine::Color greenColor{0.55f, 1.0f, 0.65f, 1.0f};
+  engine::Color redColor{0.72f, 0.1f, 0.16f, 1.0f};
   engine::Color whiteColor = engine::Color::White();
   engine::Ref<engine::MeshRenderer> ThreeDDottedAim_MR;
   engine::Ref<engine::SpriteRenderer> sprite_RR;
