@@ -52,7 +52,7 @@ engine::GameObject* BuildCongratsPanel(engine::Transform* parent) {
   // The box the player just packed, framed like a photo; until its picture arrives (and in runs
   // that draw nothing) a closed box in miniature stands in.
   popup::Panel("PictureFrame", face, {0.0f, 110.0f}, {600.0f, 380.0f}, palette::Peach, 36.0f);
-  engine::Image* photo = popup::Panel("BoxPicture", face, {0.0f, 110.0f}, {568.0f, 348.0f}, Color::White(), 24.0f);
+  engine::Image* photo = popup::Panel("PackedBoxPicture", face, {0.0f, 110.0f}, {568.0f, 348.0f}, Color::White(), 24.0f);
   photo->SetPreserveAspect(true);
   photo->GetGameObject()->SetActive(false);
   boxPicture->picture = photo;

@@ -232,14 +232,38 @@ Transform* ThemeBox(Transform* parent, Color tint) {
   return box;
 }
 
-// A grey stand-in with a question mark, shown while the bar fills; returns the halo that lights
-// up round it while the bar moves.
-GameObject* Silhouette(Transform* parent) {
+// The coming item's own picture, as the revealed window will show it.
+void ComingItemPicture(Transform* parent, const UnlockRecord& record) {
+  switch (record.type) {
+    case UnlockableItemType::LunchBox: BoxPicture(parent, record.tint, "ComingBoxPicture"); break;
+    case UnlockableItemType::SpecialCharacter: CharacterPicture(parent, record.tint, "ComingCharacterPicture"); break;
+    case UnlockableItemType::ThemedLevel: ThemePicture(parent, record.tint); break;
+    case UnlockableItemType::LunchBoxCustomize: StickeredBox(parent, record.tint, "ComingStickeredBoxPicture"); break;
+    case UnlockableItemType::FoodItem: FoodPicture(parent, record); break;
+  }
+}
+
+// Keeps a picture's shape and a hint of its colours under a dusky veil: the player sees what is
+// coming without it looking already won.
+void Veil(Transform* picture) {
+  constexpr Color kDusk = Color::Hex(0x8E7A80);
+  constexpr float kVeiled = 0.72f;
+  for (engine::Image* image : picture->GetGameObject()->GetComponentsInChildren<engine::Image>(true)) {
+    const Color own = image->GetColor();
+    image->SetColor(Color(own.r + (kDusk.r - own.r) * kVeiled, own.g + (kDusk.g - own.g) * kVeiled,
+                          own.b + (kDusk.b - own.b) * kVeiled, own.a));
+  }
+}
+
+// The coming item, veiled, shown while the bar fills; returns the halo that lights up round it
+// while the bar moves. The unlock takes the veiled picture away and the window shows the item.
+GameObject* Silhouette(Transform* parent, const UnlockRecord& record) {
   engine::Image* halo = Circle("MysteryHalo", parent, kPictureCentre, 400.0f, Lighter(palette::Butter, 0.3f));
   halo->GetGameObject()->SetActive(false);
-  Circle("MysteryRim", parent, kPictureCentre, 330.0f, Color::Hex(0xE4DBD3));
-  Circle("Mystery", parent, kPictureCentre, 290.0f, Color::Hex(0xCFC4BA));
-  popup::Label("MysteryMark", parent, "?", kPictureCentre, {290.0f, 290.0f}, 190, palette::Ink, true);
+  Circle("MysteryRim", parent, kPictureCentre, 360.0f, Color::Hex(0xEFE6DE));
+  Transform* coming = Group("ComingItem", parent, true);
+  ComingItemPicture(coming, record);
+  Veil(coming);
   popup::Label("MysteryCaption", parent, "即将解锁", {0.0f, kCaptionY}, {700.0f, 80.0f}, 52, palette::Cocoa, true);
   popup::Label("MysteryHint", parent, "完成更多餐盒就能解锁", {0.0f, kMainButtonY}, {760.0f, 60.0f}, 40,
                palette::Cocoa, true);
@@ -468,7 +492,7 @@ GameObject* BuildUnlockWindow(const UnlockRecord& record, Transform* canvas) {
                                                  (record.type == UnlockableItemType::SpecialCharacter &&
                                                   !record.offersOptionalLevel));
   Transform* mystery = Group("Mystery", at, record.bar);
-  GameObject* halo = record.bar ? Silhouette(mystery) : nullptr;
+  GameObject* halo = record.bar ? Silhouette(mystery, record) : nullptr;
   Transform* item = nullptr;
   BuildRegularVariant(layout, record, plainAnnouncement, item);
   BuildItem(layout, record, item);

@@ -28,7 +28,7 @@ class CongratsBoxPictureTest : public testing_support::BootedGameTest {
     engine::SceneSnapshot::TakePending();  // nothing asked for before the box closes is the box's
   }
   engine::Image* Picture() {
-    engine::GameObject* object = world().FindGameObject("BoxPicture");
+    engine::GameObject* object = world().FindGameObject("PackedBoxPicture");
     return object ? object->GetComponent<engine::Image>() : nullptr;
   }
   std::string EarnedText() {
@@ -54,14 +54,14 @@ TEST_F(CongratsBoxPictureTest, TheClosingBoxIsPhotographedWhereTheCameraSeesItAn
   // Before any picture (a run that draws nothing) the panel shows the drawn box instead.
   ASSERT_TRUE(world().StepUntil([&] { return Shown(content::kCongratsContinueButtonName); }, 300));
   EXPECT_TRUE(Shown("BoxMiniature"));
-  EXPECT_FALSE(Shown("BoxPicture"));
+  EXPECT_FALSE(Shown("PackedBoxPicture"));
   EXPECT_FALSE(Shown("EarnedCoins")) << "coins shown before the day counted any";
 
   auto photo = std::make_shared<engine::Texture>(8, 6, engine::Color::Hex(0x336699));
   requests[0]->Fulfil(photo);
   requests.clear();
   world().StepSeconds(0.1);
-  EXPECT_TRUE(Shown("BoxPicture"));
+  EXPECT_TRUE(Shown("PackedBoxPicture"));
   EXPECT_FALSE(Shown("BoxMiniature"));
   ASSERT_TRUE(Picture()->GetSprite());
   EXPECT_EQ(Picture()->GetSprite()->GetTexture(), photo);
@@ -80,7 +80,7 @@ TEST_F(CongratsBoxPictureTest, TheNextBoxOpeningTakesTheLastBoxsPictureAndCoinsA
   std::vector<std::shared_ptr<engine::SceneSnapshot>> requests = engine::SceneSnapshot::TakePending();
   ASSERT_EQ(requests.size(), 1u);
   requests[0]->Fulfil(std::make_shared<engine::Texture>(4, 4));
-  ASSERT_TRUE(world().StepUntil([&] { return Shown("BoxPicture") && Shown("EarnedCoins"); }, 300));
+  ASSERT_TRUE(world().StepUntil([&] { return Shown("PackedBoxPicture") && Shown("EarnedCoins"); }, 300));
   world().StepSeconds(1.5);
   ASSERT_TRUE(engine::UIClick::Tap(content::kCongratsContinueButtonName, world()));
 
