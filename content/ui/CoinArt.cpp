@@ -39,20 +39,20 @@ engine::Image* Coin(const std::string& name, engine::Transform* parent, Vector2 
 engine::Image* CoinPile(const std::string& name, engine::Transform* parent, Vector2 position, float size) {
   engine::Image* pile = popup::Panel(name, parent, position, {size, size}, Color(0, 0, 0, 0), 0.0f);
   engine::Transform* root = pile->GetTransform();
-  const float width = size * 0.42f, step = width * 0.13f;
+  const float width = size * 0.4f, step = width * 0.2f;
   // Three stacks on the table, the middle one tallest, drawn back to front.
   const struct {
     float x;
     int coins;
   } stacks[] = {{-size * 0.27f, 3}, {size * 0.27f, 2}, {0.0f, 5}};
-  const float floor = -size * 0.3f;
+  const float floor = -size * 0.24f;
   for (int s = 0; s < 3; ++s) {
     for (int c = 0; c < stacks[s].coins; ++c) {
       FlatCoin(fmt::format("{}_Stack{}_{}", name, s, c), root, {stacks[s].x, floor + c * step}, width);
     }
   }
   // One coin standing up in front, face on, so the heap reads as coins at a glance.
-  Coin(name + "_Front", root, {size * 0.16f, -size * 0.12f}, size * 0.42f);
+  Coin(name + "_Front", root, {size * 0.2f, -size * 0.06f}, size * 0.46f);
   return pile;
 }
 
