@@ -38,11 +38,6 @@ bool NameHasAny(const engine::GameObject& object, std::initializer_list<std::str
   return false;
 }
 
-game::MiniLevel* CurrentLevel() {
-  game::LevelManager* manager = engine::FindObjectOfType<game::LevelManager>();
-  return manager ? manager->CurrentMiniLevel() : nullptr;
-}
-
 bool GameHalted() {
   const game::GameManager* manager = game::GameManager::InstanceIfAny();
   return manager && manager->IsHalted();
@@ -113,7 +108,8 @@ SeenSet SeeSet(const game::FoodItemSet& set) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::World& world, int days) : world_(world), days_(days), hands_(world) {
+AutoplayBot::AutoplayBot(engine::World& world, int days)
+    : world_(world), days_(days), hands_(world), decorator_(hands_) {
   engine::GameObject* object = world_.CreateGameObject("AutoplayRecorder");
   recorder_ = object->AddComponent<AutoplayRecorder>();
   world_.Scenes().DontDestroyOnLoad(object);
@@ -128,12 +124,19 @@ int AutoplayBot::Run() {
       hands_.Step();
       continue;
     }
-    if (HandlePopUps() || PressPlay() || PlayBox()) continue;
+    if (HandlePopUps() || AnswerRateUs() || BuyKitchenUpgrades() || decorator_.Act(*recorder_) || PressPlay() ||
+        OpenPopperBox() || PlayBox())
+      continue;
     // Something else waits for the player (a panel the bot has no rule for): dismiss it.
     if (world_.Now() - recorder_->LastProgressTime() > kDismissAfterSeconds && TapAnyDismissButton()) continue;
     hands_.Step();
   }
   return 0;
+}
+
+game::MiniLevel* AutoplayBot::CurrentLevel() {
+  game::LevelManager* manager = levelManagers_.First();
+  return manager ? manager->CurrentMiniLevel() : nullptr;
 }
 
 bool AutoplayBot::Finished() const {
@@ -151,6 +154,7 @@ void AutoplayBot::Fail(const std::string& reason) {
 }
 
 bool AutoplayBot::HandlePopUps() {
+  if (HandleCelebration()) return true;
   if (game::DailyRewardSystem* daily = game::DailyRewardSystem::InstanceIfAny(); daily && daily->PopUpOpened) {
     if (hands_.TapButton(daily->claim_Button.Get())) return true;
     // Nothing left to claim today: close the pop-up.
@@ -161,12 +165,12 @@ bool AutoplayBot::HandlePopUps() {
     return false;
   }
   // Unlock windows: take the rewarded offer when there is one, so optional levels get played.
-  for (const game::Unlockable* window : world_.FindObjectsOfType<game::Unlockable>()) {
+  for (const game::Unlockable* window : unlockWindows_.Active()) {
     for (const auto* button : {&window->Has_Rv_Button, &window->continue_Button, &window->Has_NoRv_Button,
                                &window->skip_Button})
       if (hands_.TapButton(button->Get())) return true;
   }
-  for (const game::CongratsContinueButton* panel : world_.FindObjectsOfType<game::CongratsContinueButton>()) {
+  for (const game::CongratsContinueButton* panel : congratsPanels_.Active()) {
     const engine::Button* button = panel->continueButton ? panel->continueButton.Get()
                                                          : panel->GetGameObject()->GetComponent<engine::Button>();
     if (hands_.TapButton(button)) return true;
@@ -191,11 +195,14 @@ bool AutoplayBot::PlayBox() {
   game::MiniLevel* level = CurrentLevel();
   if (!level || level->State() != game::MiniLevelState::Playing || GameHalted()) return false;
   game::LunchBox* box = level->LunchBox.Get();
+  if (box && box->State() == game::LunchBoxState::PlaceToppings) return PlayToppings(*box);
   if (!box || box->State() != game::LunchBoxState::Opened) return false;
+  if (level->LevelType() == game::MiniLevelType::SpecialLevel) return PlaySpecialBox(*box);
+  if (game::LunchBoxStacked* stacked = box->Stacked(); stacked && PlayStackedBox(*box, *stacked)) return true;
   game::FoodItemSet* set = workingSet_.Get();
   if (!set || set->IsEmpty() || !set->GetGameObject()->ActiveInHierarchy()) {
     set = nullptr;
-    for (game::FoodItemSet* candidate : world_.FindObjectsOfType<game::FoodItemSet>())
+    for (game::FoodItemSet* candidate : traySets_.Active())
       if (!candidate->IsEmpty()) {
         set = candidate;
         break;
@@ -215,6 +222,14 @@ bool AutoplayBot::PlayBox() {
     Fail(std::string("a box cannot be finished: no way found to place ") +
          (food ? std::string(game::ToString(food->Data().Type)) : std::string("a food")) + " from its tray set");
   }
+  return true;
+}
+
+bool AutoplayBot::PlaySpecialBox(game::LunchBox& box) {
+  const int before = special_.ItemsPlaced();
+  special_.Play(box);
+  if (special_.ItemsPlaced() > before) recorder_->NoteProgress();
+  if (special_.Stuck()) Fail("a special level cannot be finished: no tray item could be carried onto its target");
   return true;
 }
 
@@ -306,7 +321,7 @@ bool AutoplayBot::PlaceFoods(game::LunchBox& box, game::FoodItemSet& set) {
 
 std::optional<std::vector<int>> AutoplayBot::PlannedSpots(game::LunchBox& box, const game::FoodItemSet& set,
                                                           const std::vector<SeenSpot>& spots) {
-  const std::vector<game::FoodItemSet*> sets = world_.FindObjectsOfType<game::FoodItemSet>();
+  const std::vector<game::FoodItemSet*> sets = CurrentTraySets();
   std::vector<SeenSet> tray;
   for (const game::FoodItemSet* candidate : sets) tray.push_back(SeeSet(*candidate));
   const bool sameTray = plannedBox_.Get() == &box && plannedSets_.size() == sets.size() &&
@@ -326,7 +341,7 @@ std::optional<std::vector<int>> AutoplayBot::PlannedSpots(game::LunchBox& box, c
 }
 
 bool AutoplayBot::TapAnyDismissButton() {
-  for (const engine::Button* button : world_.FindObjectsOfType<engine::Button>()) {
+  for (const engine::Button* button : buttons_.Active()) {
     const engine::GameObject& object = *button->GetGameObject();
     if (NameHasAny(object, {"pause", "undo", "reload", "setting", "kitchen", "custom"})) continue;
     if (NameHasAny(object, {"continue", "close", "skip", "next", "claim", "back", "ok", "later", "继续", "关闭", "领取"}) &&
@@ -346,11 +361,22 @@ void AutoplayBot::PrintSummary(double wallSeconds) const {
     return costs[std::min(costs.size() - 1, static_cast<size_t>(p * static_cast<double>(costs.size())))] * 1000.0;
   };
   const double gameSeconds = world_.Now();
-  std::printf("autoplay: %d days, %zu boxes, %d coins, %.1f s game time, %.2f s wall time, ratio %.1f, "
+  std::printf("autoplay: %d days, %zu boxes, %d special levels, %d coins, %.1f s game time, %.2f s wall time, ratio %.1f, "
               "%lld frames, frame cost p50 %.3f ms p99 %.3f ms\n",
-              recorder_->DaysCompleted(), recorder_->Boxes().size(), recorder_->CoinsPaid(), gameSeconds, wallSeconds,
+              recorder_->DaysCompleted(), recorder_->Boxes().size(), recorder_->SpecialLevelsPlayed(),
+              recorder_->CoinsPaid(), gameSeconds, wallSeconds,
               wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0, static_cast<long long>(hands_.Frames()),
               percentile(0.5), percentile(0.99));
+  int stacked = 0, popper = 0, themed = 0, toppings = 0, optional = 0;
+  for (const BoxRecord& box : recorder_->Boxes()) {
+    stacked += box.stacked;
+    popper += box.popper;
+    themed += box.type == game::MiniLevelType::ThemedLevel;
+    toppings += box.toppings;
+    optional += box.optional;
+  }
+  std::printf("autoplay: boxes played: %d stacked, %d popper, %d themed, %d with toppings, %d optional\n", stacked,
+              popper, themed, toppings, optional);
   std::fflush(stdout);
 }
 

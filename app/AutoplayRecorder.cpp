@@ -6,6 +6,7 @@
 #include "game/core/MiniLevel.h"
 #include "game/core/SimpleSaveSystem.h"
 #include "game/lunchbox/LunchBox.h"
+#include "game/lunchbox/LunchBoxSetting.h"
 #include "game/placement/FoodItemSet.h"
 #include "game/progression/CoinManager.h"
 #include "game/progression/DailyRewardSystem.h"
@@ -56,6 +57,20 @@ int AutoplayRecorder::CoinsPaid() const {
   return coins;
 }
 
+void AutoplayRecorder::NoteBoxKind(const game::LunchBox& box, BoxRecord& record) {
+  if (const auto* setting = box.GetComponent<game::LunchBoxSetting>()) {
+    record.stacked = setting->IsStackedBox;
+    record.popper = setting->IsPopperBox;
+    record.toppings = setting->HasToppings;
+  }
+}
+
+int AutoplayRecorder::SpecialLevelsPlayed() const {
+  int played = 0;
+  for (const BoxRecord& box : boxes_) played += box.type == game::MiniLevelType::SpecialLevel ? 1 : 0;
+  return played;
+}
+
 void AutoplayRecorder::NoteProgress() { lastProgress_ = engine::Time::Now(); }
 
 void AutoplayRecorder::OnMiniLevelState(game::MiniLevelState state, game::MiniLevelType) {
@@ -66,7 +81,11 @@ void AutoplayRecorder::OnMiniLevelState(game::MiniLevelState state, game::MiniLe
     current_.scene = engine::PlayerPrefs::GetInt(game::SimpleSaveSystem::s_SceneIndex_Key, 1);
     if (game::LevelManager* manager = engine::FindObjectOfType<game::LevelManager>()) {
       current_.miniLevel = manager->CurrentMiniLvlNum;
-      if (const game::MiniLevel* level = manager->CurrentMiniLevel()) current_.optional = level->isRvOnlyPlayed;
+      if (const game::MiniLevel* level = manager->CurrentMiniLevel()) {
+        current_.optional = level->isRvOnlyPlayed;
+        current_.type = level->LevelType();
+        if (const game::LunchBox* box = level->LunchBox.Get()) NoteBoxKind(*box, current_);
+      }
     }
     boxStartedAt_ = engine::Time::Now();
     inBox_ = true;
@@ -110,8 +129,9 @@ void AutoplayRecorder::OnGameState(game::GameState state) {
 }
 
 void AutoplayRecorder::PrintBox(const BoxRecord& box) const {
-  std::printf("box  day %d  scene %d  mini level %d%s  foods %d  coins %d  %.1f s\n", box.day, box.scene,
-              box.miniLevel, box.optional ? " (optional)" : "", box.foods, box.coins, box.seconds);
+  std::printf("box  day %d  scene %d  mini level %d%s  foods %d  coins %d  %.1f s%s\n", box.day, box.scene,
+              box.miniLevel, box.optional ? " (optional)" : "", box.foods, box.coins, box.seconds,
+              box.type == game::MiniLevelType::SpecialLevel ? "  special" : "");
   std::fflush(stdout);
 }
 

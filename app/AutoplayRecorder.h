@@ -10,6 +10,7 @@
 
 namespace game {
 class FoodItem;
+class LunchBox;
 enum class MiniLevelState : std::int32_t;
 enum class MiniLevelType : std::int32_t;
 enum class LunchBoxState : std::int32_t;
@@ -26,6 +27,11 @@ struct BoxRecord {
   int coins = 0;       // coins the box paid into the save
   double seconds = 0;  // game time from the box being shown to the level being completed
   bool optional = false;
+  // What kind of box it was, as the level shows it.
+  game::MiniLevelType type{};
+  bool stacked = false;
+  bool popper = false;
+  bool toppings = false;
 };
 
 class AutoplayRecorder : public engine::Behaviour {
@@ -34,6 +40,7 @@ class AutoplayRecorder : public engine::Behaviour {
   int DaysCompleted() const { return daysCompleted_; }
   int DailyRewardCoins() const { return dailyRewardCoins_; }
   int CoinsPaid() const;
+  int SpecialLevelsPlayed() const;
   // Game time of the last sign of progress (a state change, a food, a payout...).
   double LastProgressTime() const { return lastProgress_; }
   bool BoxInPlay() const { return inBox_; }
@@ -58,6 +65,7 @@ class AutoplayRecorder : public engine::Behaviour {
 
  private:
   void PrintBox(const BoxRecord& box) const;
+  static void NoteBoxKind(const game::LunchBox& box, BoxRecord& record);
 
   std::vector<BoxRecord> boxes_;
   BoxRecord current_;

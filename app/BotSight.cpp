@@ -6,6 +6,10 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace app {
 
 std::optional<engine::Vector2> ScreenPointOf(const engine::Camera& camera, engine::Vector3 world, float inset) {
@@ -27,10 +31,32 @@ engine::Collider* CastThrough(const engine::Camera& camera, engine::Vector2 scre
   return hit.collider;
 }
 
+namespace {
+
+// The bot looks between frames, when nothing moves: the UI collected once serves every point it
+// tests until the next frame.
+const std::vector<engine::UiElement>& UiOnScreen() {
+  static std::vector<engine::UiElement> elements;
+  static std::uint64_t seenVersion = 0;  // a new World changes it too
+  static std::int64_t seenFrame = -1;
+  engine::World& world = engine::World::Current();
+  if (seenVersion != engine::World::StructureVersion() || seenFrame != world.FrameCount()) {
+    elements.clear();
+    world.GetSystem<engine::CanvasRegistry>().CollectElements(elements);
+    seenVersion = engine::World::StructureVersion();
+    seenFrame = world.FrameCount();
+  }
+  return elements;
+}
+
+}  // namespace
+
 bool IsOpenScreenPoint(engine::Vector2 point) {
   if (point.x < 1 || point.y < 1 || point.x > engine::Screen::Width() - 1 || point.y > engine::Screen::Height() - 1)
     return false;
-  return engine::EventSystem::Current().RaycastAll(point).empty();
+  const std::vector<engine::UiElement>& elements = UiOnScreen();
+  return std::none_of(elements.begin(), elements.end(),
+                      [point](const engine::UiElement& element) { return engine::EventSystem::Catches(element, point); });
 }
 
 bool IsWithin(const engine::GameObject& object, const engine::GameObject& ancestor) {

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/lunchbox/LunchBox.h"
 #include "game/lunchbox/LunchBoxPart.h"
+#include "game/lunchbox/LunchBoxStackLayer.h"
 #include "game/placement/FoodItem.h"
 #include "game/placement/FoodItemData.h"
 #include "game/placement/Placement.h"
@@ -92,6 +93,18 @@ content::SpotRect CellsOf(const game::Placement& placement, const engine::Transf
   return rect;
 }
 
+// The trays of a stacked box are seen side by side, each on its own floor, so the packing never
+// takes the spots of two trays for one place.
+content::SpotRect SeenCells(const game::Placement& placement, const engine::Transform& box) {
+  const game::LunchBoxStackLayer* tray = placement.GetComponentInParent<game::LunchBoxStackLayer>();
+  if (tray == nullptr) return CellsOf(placement, box);
+  content::SpotRect rect = CellsOf(placement, *tray->GetTransform());
+  const Vector2 shift{10.0f * static_cast<float>(tray->Type), 0.0f};
+  rect.min += shift;
+  rect.max += shift;
+  return rect;
+}
+
 struct FloorSample {
   Vector2 screen;
   Vector3 world;
@@ -117,7 +130,7 @@ std::vector<SeenSpot> FoodStrokePlanner::SeeSpots() const {
   const int mask = engine::LayerMask::GetMask({TagsAndLayers::PlacementPoint});
   std::vector<SeenSpot> spots;
   for (const game::Placement* placement : Spots()) {
-    SeenSpot spot{CellsOf(*placement, *box_.GetTransform()), SeenSpotState::Unavailable};
+    SeenSpot spot{SeenCells(*placement, *box_.GetTransform()), SeenSpotState::Unavailable};
     // The box shows only the spots of the footprint in hand; a hidden one counts as free unless it
     // holds a food, and the packing keeps it clear of every used spot. Whether the finger reaches
     // it is seen once its footprint is in hand.

@@ -33,10 +33,10 @@ class FoodStrokePlanner {
   // The box's grid spots, always in the same order, with the cells they cover on the box floor: free
   // when a food could be dropped there now and the finger can reach it.
   std::vector<SeenSpot> SeeSpots() const;
+  // Every grid spot of the box, shown or not, in the order of SeeSpots().
+  std::vector<game::Placement*> Spots() const;
 
  private:
-  // Every grid spot of the box, shown or not, in a fixed order.
-  std::vector<game::Placement*> Spots() const;
   std::vector<PlannedTouch> GridTouches(const game::FoodItemData& data, int count,
                                         const std::vector<int>* planned) const;
   std::vector<PlannedTouch> FreeTouches(const game::FoodItemData& data, engine::Vector2 footprint, int count) const;

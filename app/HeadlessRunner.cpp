@@ -42,6 +42,7 @@ int RunHeadless(const Options& options) {
     if (options.autoplayDays > 0) {
       const auto begin = std::chrono::steady_clock::now();
       AutoplayBot bot(world, options.autoplayDays);
+      bot.SetBuysKitchenUpgrades(!options.autoplayKeepsCoins);
       result = bot.Run();
       bot.PrintSummary(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     } else {

@@ -65,6 +65,7 @@ std::string Contradiction(const Options& options, bool windowGiven) {
       const char* what;
     } windowOnly[] = {
         {!options.screenshot.empty(), "--screenshot needs the window: a headless run draws nothing"},
+        {!options.contactSheet.empty(), "--contact-sheet needs the window: a headless run draws nothing"},
         {windowGiven, "--window sizes the window, and a headless run has none (--device sets the screen's shape)"},
         {options.fullscreen, "--fullscreen needs the window, and a headless run has none"},
         {options.openGlEs, "--gles needs the window, and a headless run has none"},
@@ -80,6 +81,9 @@ std::string Contradiction(const Options& options, bool windowGiven) {
     if (!options.clicks.empty() || !options.drags.empty())
       return "--click and --drag cannot be used with --autoplay: the bot plays alone";
   }
+  if (options.autoplayKeepsCoins && options.autoplayDays == 0) return "--autoplay-keep-coins goes with --autoplay DAYS";
+  if (!options.contactSheetFoods.empty() && options.contactSheet.empty())
+    return "--foods chooses the foods of --contact-sheet FILE";
   if (!options.screenshot.empty() && options.frames == 0)
     return "--screenshot needs --frames N: the picture is of the last frame";
   if (!options.screenshotVision.empty() && options.screenshot.empty())
@@ -106,6 +110,7 @@ const char* UsageText() {
          "  --headless            run without a window (the screen of a phone unless --device says)\n"
          "  --frames N            stop after N frames (headless: 600, or to the last --click/--drag)\n"
          "  --autoplay DAYS       let the bot play DAYS whole days (with --headless)\n"
+         "  --autoplay-keep-coins the bot buys no kitchen upgrades (with --autoplay)\n"
          "  --seed S              seed of the game's random numbers\n"
          "  --save-dir DIR        keep the save in DIR instead of the user's data directory\n"
          "  --content-dir DIR     read the game's data from DIR (also $BENTO_CONTENT_DIR; by default\n"
@@ -120,6 +125,9 @@ const char* UsageText() {
          "  --screenshot FILE     write a PNG of the last frame (with --frames)\n"
          "  --seen-with deuteranopia|protanopia\n"
          "                        the screenshot as a player with that colour blindness sees it\n"
+         "  --contact-sheet FILE  write a PNG of every food as the placing camera and its tray slot\n"
+         "                        show it, labelled, and exit\n"
+         "  --foods A,B,...       only these foods on the contact sheet\n"
          "  --click X,Y@FRAME     click at window pixel X,Y on frame FRAME, counted from 1\n"
          "                        (repeatable; headless, the pixels of the window --device opens)\n"
          "  --drag X1,Y1:X2,Y2[:X3,Y3...]@FRAME[+N]\n"
@@ -184,6 +192,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       if (!intValue(options.frames, 1)) return std::nullopt;
     } else if (arg == "--autoplay") {
       if (!intValue(options.autoplayDays, 1)) return std::nullopt;
+    } else if (arg == "--autoplay-keep-coins") {
+      options.autoplayKeepsCoins = true;
     } else if (arg == "--seed") {
       int seed = 0;
       if (!intValue(seed, 0)) return std::nullopt;
@@ -236,6 +246,22 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       options.screenshotVision = std::string(*v);
+    } else if (arg == "--contact-sheet") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--contact-sheet needs a file name";
+        return std::nullopt;
+      }
+      options.contactSheet = std::string(*v);
+    } else if (arg == "--foods") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      for (std::string_view rest = *v; !rest.empty();) {
+        const auto comma = rest.find(',');
+        if (comma != 0) options.contactSheetFoods.emplace_back(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+      }
     } else if (arg == "--click") {
       auto v = value();
       if (!v) return std::nullopt;

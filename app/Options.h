@@ -29,6 +29,7 @@ struct Options {
   bool headless = false;
   int frames = 0;          // stop after this many frames (0: run until quit)
   int autoplayDays = 0;    // the bot plays this many whole days
+  bool autoplayKeepsCoins = false;  // the bot buys nothing, so the balance is what the boxes paid
   std::optional<unsigned> seed;
   std::filesystem::path saveDir;  // empty: the user's data directory
   std::filesystem::path contentDir;  // empty: found from the program's location
@@ -42,6 +43,8 @@ struct Options {
   bool openGlEs = false;   // an OpenGL ES 3.0 context instead of desktop GL
   std::filesystem::path screenshot;
   std::string screenshotVision;  // "", "deuteranopia" or "protanopia": the screenshot as such eyes see it
+  std::filesystem::path contactSheet;  // draw every food into this PNG instead of playing
+  std::vector<std::string> contactSheetFoods;  // only these foods on it (empty: all)
   std::vector<ScheduledClick> clicks;
   std::vector<ScheduledDrag> drags;
   bool frameStats = false;  // print frame times and the time to the first frame at exit

@@ -6,6 +6,7 @@
 #include "game/core/Localization.h"
 #include "game/debug/DevOptions.h"
 #if BENTO_WITH_WINDOW
+#include "app/ContactSheet.h"
 #include "app/WindowRunner.h"
 #endif
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   game::DevOptions::NoAds = options->noAds;
   game::Localization::commandLineChoice = game::ParseLanguage(options->language);
 #if BENTO_WITH_WINDOW
+  if (!options->contactSheet.empty()) return app::WriteContactSheet(*options);
   if (!options->headless) return app::RunWindow(*options);
 #else
   if (!options->headless) {

@@ -11,7 +11,7 @@
 //     "switches": {"vlogo": "1"},                    // GetCustomSwitch
 //     "channelValues": {"QQ": "", "Email": ""},      // getConfigVigameValue
 //     "pages": {"privacyPolicy": "https://...", "userAgreement": "...", "feedback": "...",
-//               "moreGames": "..."},
+//               "moreGames": "...", "appStore": "..."},
 //     "supportExit": false,
 //     "adDefaults": {"ready": true, "result": "success", "seconds": 3, "playAgain": false,
 //                    "openFromLevel": 1},

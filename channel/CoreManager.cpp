@@ -28,6 +28,7 @@ std::string CoreManager::GetCashOutHelpHost() { return DesktopChannel::Get().Set
 void CoreManager::OpenPrivacyPolicy() { DesktopChannel::Get().OpenNamedPage("privacyPolicy"); }
 void CoreManager::OpenUserAgreementByWeb() { DesktopChannel::Get().OpenNamedPage("userAgreement"); }
 void CoreManager::OpenFeedback() { DesktopChannel::Get().OpenNamedPage("feedback"); }
+void CoreManager::OpenAppStorePage() { DesktopChannel::Get().OpenNamedPage("appStore"); }
 
 void CoreManager::OpenActivityWeb(const std::string& url, const std::string& title) {
   engine::Log::Debug("desktop channel: opening the page \"{}\"", title);

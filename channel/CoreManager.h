@@ -36,6 +36,8 @@ class CoreManager {
   static void OpenPrivacyPolicy();
   static void OpenUserAgreementByWeb();
   static void OpenFeedback();
+  // The game's page in the channel's app store, where a player rates it.
+  static void OpenAppStorePage();
   // Only http and https addresses are opened.
   static void OpenActivityWeb(const std::string& url, const std::string& title);
 

@@ -1,9 +1,11 @@
 #include "content/GameScenes.h"
 
 #include "content/audio/AudioManagerBuilder.h"
+#include "content/customization/CustomizationArea.h"
 #include "content/days/DayScene.h"
 #include "content/foods/PlacementRig.h"
 #include "content/levels/LevelHooks.h"
+#include "content/special/SpecialLevelHooks.h"
 #include "content/strings/EnglishWords.h"
 #include "content/ui/AdSystems.h"
 #include "content/ui/ExitDialog.h"
@@ -11,6 +13,7 @@
 #include "content/ui/HongbaoWindows.h"
 #include "content/ui/MainScreens.h"
 #include "content/ui/ScreenFadeCover.h"
+#include "content/ui/TutorialScreens.h"
 #include "engine/core/Engine.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTimeController.h"
@@ -18,6 +21,7 @@
 #include "game/core/Localization.h"
 #include "game/core/PersistantObject.h"
 #include "game/core/SimpleSaveSystem.h"
+#include "game/placement/ScoreManager.h"
 #include "game/progression/CoinManager.h"
 #include "game/progression/GemManager.h"
 
@@ -38,6 +42,7 @@ void BuildMainScene(engine::Scene&) {
   world.CreateGameObject("LevelLoadSystem")->AddComponent<game::LevelLoadSystem>();
   auto* coins = world.CreateGameObject("CoinManager")->AddComponent<game::CoinManager>();
   world.CreateGameObject("GemManager")->AddComponent<game::GemManager>();
+  world.CreateGameObject("ScoreManager")->AddComponent<game::ScoreManager>();
   engine::GameObject* persistent = world.CreateGameObject("PersistantObject");
   persistent->AddComponent<game::PersistantObject>();
   BuildAudioManager(persistent->GetTransform());
@@ -49,10 +54,12 @@ void BuildMainScene(engine::Scene&) {
   BuildDailyRewardSystem();
 }
 
-// A day scene and the one placement rig its levels share.
+// A day scene, the one placement rig its levels share and the corner where boxes are decorated.
 void BuildGameDay(int day) {
-  content::BuildDayScene(LoadDayDescription(day), LevelContentHooks());
+  content::BuildDayScene(LoadDayDescription(day), WithSpecialLevels(LevelContentHooks()));
   BuildPlacementRig(engine::World::Current().CreateGameObject("Placement")->GetTransform(), FoodCatalogue::Default());
+  BuildRegularLevelHints();
+  BuildCustomizationArea();
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/lunchbox/LunchBoxMesh.h"
 #include "game/lunchbox/LunchBoxPart.h"
+#include "game/placement/BoxSlot.h"
 #include "game/placement/OverFlowCollider.h"
 #include "game/placement/PerfectionChecker.h"
 #include "game/placement/Placement.h"
@@ -13,6 +15,7 @@
 #include "game/placement/PlacementsHandler.h"
 #include "game/placement/TagsAndLayers.h"
 
+#include <cmath>
 #include <string>
 
 namespace content {
@@ -24,6 +27,7 @@ std::shared_ptr<engine::Material> Flat(engine::Color color, bool transparent = f
   auto material = std::make_shared<engine::Material>("box", color);
   material->SetTransparent(transparent);
   material->SetSmoothness(0.45f);
+  material->SetGrain(0.6f);  // moulded plastic, not a flat fill
   return material;
 }
 
@@ -57,13 +61,14 @@ engine::GameObject* Slab(engine::Transform* parent, const std::string& name, eng
   AddRenderer(slab, engine::Mesh::RoundedBox(size, std::min({size.x, size.y, size.z}) * 0.45f, 3), material);
   AddBox(slab, size);
   slab->AddComponent<game::LunchBoxPart>()->m_Part = part;
+  slab->AddComponent<game::LunchBoxMesh>();
   return slab;
 }
 
 engine::Vector3 OnFloor(engine::Vector2 p, float y = 0.0f) { return {p.x, y, p.y}; }
 
-void BuildShell(engine::GameObject& root, const BoxModel& model, BoxObjects& out) {
-  engine::Transform* t = root.GetTransform();
+// The floor slab with its liner and the four walls of one floor, whose top is at y = 0 of `t`.
+void BuildFloorAndWalls(engine::Transform* t, const BoxModel& model) {
   const float w = model.inner.x, d = model.inner.y, h = model.wallHeight, k = kWallThickness;
   const auto body = Flat(model.body);
   // The base is the body's colour, so the closed box reads as one piece; only the inside floor
@@ -77,39 +82,29 @@ void BuildShell(engine::GameObject& root, const BoxModel& model, BoxObjects& out
   Slab(t, "Wall_Back", {0, h * 0.5f, (d + k) * 0.5f}, {w + 2 * k, h, k}, body, game::LunchBoxParts::Body1);
   Slab(t, "Wall_Left", {-(w + k) * 0.5f, h * 0.5f, 0}, {k, h, d}, body, game::LunchBoxParts::Body2);
   Slab(t, "Wall_Right", {(w + k) * 0.5f, h * 0.5f, 0}, {k, h, d}, body, game::LunchBoxParts::Body2);
+}
 
-  // Built shut; the box's animator swings "Lid" up about its back edge.
-  const float lidThickness = 0.08f;
-  const engine::Vector3 lidSize{w + 2.6f * k, lidThickness, d + 2.6f * k};
-  engine::GameObject* lid = Child(t, "Lid", {0, h + lidThickness * 0.5f, 0}, TagsAndLayers::LunchBox);
-  AddRenderer(lid, engine::Mesh::RoundedBox(lidSize, lidThickness * 0.45f, 3), Flat(model.lid));
-  // The lid is only tapped, never pushed against: a trigger keeps it from shoving the food.
-  AddBox(lid, lidSize, true);
-  lid->AddComponent<game::LunchBoxPart>()->m_Part = game::LunchBoxParts::LidBody;
-  engine::GameObject* lock = Child(lid->GetTransform(), "LidLock", {0, -0.02f, -lidSize.z * 0.5f}, TagsAndLayers::LunchBox);
-  AddRenderer(lock, engine::Mesh::RoundedBox({0.3f, 0.12f, 0.06f}, 0.025f, 3), Flat(model.body));
-  AddBox(lock, {0.3f, 0.12f, 0.06f}, true);
-  lock->AddComponent<game::LunchBoxPart>()->m_Part = game::LunchBoxParts::LidLock;
-  out.hinge.lidPath = "Lid";
-  out.hinge.closedPosition = lid->GetTransform()->GetLocalPosition();
-  out.hinge.depth = lidSize.z;
-
+void BuildDividers(engine::Transform* t, const BoxModel& model, int layer) {
+  const float h = model.wallHeight, k = kWallThickness;
   const auto dividerMaterial = Flat(model.divider);
   for (std::size_t i = 0; i < model.dividers.size(); ++i) {
     const BoxDivider& divider = model.dividers[i];
+    if (divider.layer != layer) continue;
     const engine::Vector2 mid = (divider.from + divider.to) * 0.5f;
     const bool alongX = divider.from.y == divider.to.y;
     const float length = glm::distance(divider.from, divider.to);
     const float hd = h * 0.85f;
-    Slab(t, "Divider_" + std::to_string(i), {mid.x, hd * 0.5f, mid.y},
-         alongX ? engine::Vector3{length, hd, k * 0.75f} : engine::Vector3{k * 0.75f, hd, length}, dividerMaterial,
-         game::LunchBoxParts::Body1, TagsAndLayers::LunchBoxDivider);
+    engine::GameObject* slab =
+        Slab(t, "Divider_" + std::to_string(i), {mid.x, hd * 0.5f, mid.y},
+             alongX ? engine::Vector3{length, hd, k * 0.75f} : engine::Vector3{k * 0.75f, hd, length}, dividerMaterial,
+             game::LunchBoxParts::Body1, TagsAndLayers::LunchBoxDivider);
+    slab->GetComponent<game::LunchBoxMesh>()->colorRole = game::LunchBoxColorRole::Accent;
   }
 }
 
-void BuildPlacements(engine::GameObject& root, const BoxModel& model, BoxObjects& out) {
-  engine::GameObject* handlerObject = Child(root.GetTransform(), "Placements", {0, 0, 0});
-  out.placements = handlerObject->AddComponent<game::PlacementsHandler>();
+// The spots of one floor under a "Placements" child of `t`, each with its anchors and highlight.
+engine::GameObject* BuildPlacementSpots(engine::Transform* t, const BoxModel& model, int layer) {
+  engine::GameObject* handlerObject = Child(t, "Placements", {0, 0, 0});
   // Free spots glow a soft mint on the cream floor, bright enough to read in the walls' shadow.
   const auto highlight = Flat(engine::Color::Hex(0x8CE0B4, 0.72f), true);
   highlight->SetEmission(engine::Color::Hex(0x2E5A44));
@@ -118,6 +113,7 @@ void BuildPlacements(engine::GameObject& root, const BoxModel& model, BoxObjects
   const float cell = model.cellSize;
   for (std::size_t i = 0; i < model.placements.size(); ++i) {
     const BoxPlacement& spec = model.placements[i];
+    if (spec.layer != layer) continue;
     engine::GameObject* spot = Child(handlerObject->GetTransform(),
                                      "Placement_" + std::string(game::ToString(spec.type)) + "_" + std::to_string(i),
                                      OnFloor(spec.center));
@@ -140,9 +136,10 @@ void BuildPlacements(engine::GameObject& root, const BoxModel& model, BoxObjects
       anchor->AddComponent<game::PlacementPoint>();
     }
   }
+  return handlerObject;
 }
 
-void BuildJudges(engine::GameObject& root, const BoxModel& model, BoxObjects& out) {
+void BuildJudges(engine::Transform* t, const BoxModel& model, int layer, BoxObjects& out) {
   const auto red = Flat(engine::Color{0.95f, 0.25f, 0.25f, 0.35f}, true);
   const float rim = model.wallHeight + kOverflowHeightAboveRim;
   // A thin sheet just over the rim: a food resting in the box crosses it only by sticking out, and
@@ -150,8 +147,9 @@ void BuildJudges(engine::GameObject& root, const BoxModel& model, BoxObjects& ou
   constexpr float overflowDepth = 0.04f;
   for (std::size_t i = 0; i < model.compartments.size(); ++i) {
     const BoxCompartment& c = model.compartments[i];
+    if (c.layer != layer) continue;
     const engine::Vector2 size = c.Size();
-    engine::GameObject* overflow = Child(root.GetTransform(), "Overflow_" + std::to_string(i),
+    engine::GameObject* overflow = Child(t, "Overflow_" + std::to_string(i),
                                          OnFloor(c.Center(), rim + overflowDepth * 0.5f), TagsAndLayers::IgnoreRaycast);
     overflow->SetTag(std::string(TagsAndLayers::Tag_OverflowCollider));
     AddRenderer(overflow, engine::Mesh::Box({size.x, overflowDepth, size.y}), red);
@@ -159,10 +157,15 @@ void BuildJudges(engine::GameObject& root, const BoxModel& model, BoxObjects& ou
     AddBox(overflow, {size.x, overflowDepth, size.y}, true);
     out.overflows.push_back(overflow->AddComponent<game::OverFlowCollider>());
 
-    engine::GameObject* checker = Child(root.GetTransform(), "Compartment_" + std::to_string(i),
+    engine::GameObject* checker = Child(t, "Compartment_" + std::to_string(i),
                                         OnFloor(c.Center(), model.wallHeight * 0.5f), TagsAndLayers::PerfectionChecker);
     AddBox(checker, {size.x, model.wallHeight, size.y}, true);
     out.checkers.push_back(checker->AddComponent<game::PerfectionChecker>());
+    // The same volume counts the rows and columns a stroke completes, in the box's own cells.
+    auto* slot = checker->AddComponent<game::BoxSlot>();
+    slot->cellSize = model.cellSize;
+    slot->horizontalCount = static_cast<int>(std::lround(size.x / model.cellSize));
+    slot->verticalCount = static_cast<int>(std::lround(size.y / model.cellSize));
   }
 }
 
@@ -178,12 +181,53 @@ engine::Prefab LunchBoxModelPrefab(const BoxModel& model, LunchBoxOptions option
   });
 }
 
-BoxObjects BuildBoxModel(engine::GameObject& root, const BoxModel& model) {
+LidHinge BuildLid(engine::Transform* t, const BoxModel& model, const std::string& pathFromAnimator) {
+  const float w = model.inner.x, d = model.inner.y, h = model.wallHeight, k = kWallThickness;
+  // Built shut; the box's animator swings "Lid" up about its back edge.
+  const float lidThickness = 0.08f;
+  const engine::Vector3 lidSize{w + 2.6f * k, lidThickness, d + 2.6f * k};
+  engine::GameObject* lid = Child(t, "Lid", {0, h + lidThickness * 0.5f, 0}, TagsAndLayers::LunchBox);
+  AddRenderer(lid, engine::Mesh::RoundedBox(lidSize, lidThickness * 0.45f, 3), Flat(model.lid));
+  // The lid is only tapped, never pushed against: a trigger keeps it from shoving the food.
+  AddBox(lid, lidSize, true);
+  lid->AddComponent<game::LunchBoxPart>()->m_Part = game::LunchBoxParts::LidBody;
+  lid->AddComponent<game::LunchBoxMesh>()->colorRole = game::LunchBoxColorRole::Lid;
+  engine::GameObject* lock = Child(lid->GetTransform(), "LidLock", {0, -0.02f, -lidSize.z * 0.5f}, TagsAndLayers::LunchBox);
+  AddRenderer(lock, engine::Mesh::RoundedBox({0.3f, 0.12f, 0.06f}, 0.025f, 3), Flat(model.body));
+  AddBox(lock, {0.3f, 0.12f, 0.06f}, true);
+  lock->AddComponent<game::LunchBoxPart>()->m_Part = game::LunchBoxParts::LidLock;
+  lock->AddComponent<game::LunchBoxMesh>()->colorRole = game::LunchBoxColorRole::Accent;
+  LidHinge hinge;
+  hinge.lidPath = pathFromAnimator;
+  hinge.closedPosition = lid->GetTransform()->GetLocalPosition();
+  hinge.depth = lidSize.z;
+  return hinge;
+}
+
+LidHinge BuildBoxShell(engine::GameObject& root, const BoxModel& model) {
+  engine::Transform* t = root.GetTransform();
+  BuildFloorAndWalls(t, model);
+  BuildDividers(t, model, 0);
+  return BuildLid(t, model, "Lid");
+}
+
+BoxObjects BuildBoxFloor(engine::GameObject& floorRoot, const BoxModel& model, int layer) {
   BoxObjects out;
-  out.root = &root;
-  BuildShell(root, model, out);
-  BuildPlacements(root, model, out);
-  BuildJudges(root, model, out);
+  out.root = &floorRoot;
+  engine::Transform* t = floorRoot.GetTransform();
+  BuildFloorAndWalls(t, model);
+  BuildDividers(t, model, layer);
+  BuildPlacementSpots(t, model, layer);
+  BuildJudges(t, model, layer, out);
+  return out;
+}
+
+BoxObjects BuildBoxModel(engine::GameObject& root, const BoxModel& model) {
+  BoxObjects out = BuildBoxFloor(root, model, 0);
+  out.hinge = BuildLid(root.GetTransform(), model, "Lid");
+  if (engine::Transform* spots = root.GetTransform()->Find("Placements")) {
+    out.placements = spots->GetGameObject()->AddComponent<game::PlacementsHandler>();
+  }
   return out;
 }
 

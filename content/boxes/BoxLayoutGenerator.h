@@ -21,10 +21,14 @@ struct BoxLayout {
   std::vector<game::PlacementType> footprints;  // empty: all five
   engine::Color body = engine::Color::Hex(0xF7B2BD);
   engine::Color lid = engine::Color::Hex(0xF48FB1);
+  float wallHeight = 0.65f;
+  // A stacked model: the compartments of each tray, bottom first (an empty list is one
+  // compartment over the whole tray). `compartments` is then unused.
+  std::vector<std::vector<Cells>> tiers = {};
 };
 
 BoxModel GenerateBoxModel(const BoxLayout& layout, float cellSize = 0.5f);
-// The compact descriptions of LunchBox1..LunchBox8 that boxes.json was written from.
+// The compact descriptions of LunchBox1..LunchBox9 that boxes.json was written from.
 std::vector<BoxLayout> GameBoxLayouts();
 
 }  // namespace content

@@ -28,6 +28,12 @@ std::optional<game::PlacementType> FootprintByName(std::string_view name) {
   return type;
 }
 
+// The tray an element of a stacked model lies on; a model of one floor has none.
+int ReadLayer(ContentEntryReader& reader, const BoxModel& box) {
+  if (box.layers == 0) return 0;
+  return reader.Int("layer", true, 1, box.layers).value_or(1);
+}
+
 void ReadCompartments(ContentEntryReader& reader, BoxModel& box) {
   const json* list = reader.List("compartments", true, 1, BoxModels::kMaxCompartments);
   if (!list) return;
@@ -43,7 +49,7 @@ void ReadCompartments(ContentEntryReader& reader, BoxModel& box) {
       continue;
     }
     // Kept even when outside, so the placements' compartment numbers still count right.
-    box.compartments.push_back({*min, *max});
+    box.compartments.push_back({*min, *max, ReadLayer(*compartment, box)});
     if (!Inside(*min, floor) || !Inside(*max, floor)) compartment->Fail("", "lies outside the floor");
   }
 }
@@ -61,7 +67,7 @@ void ReadDividers(ContentEntryReader& reader, BoxModel& box) {
       divider->Fail("", "expected a divider along x or along z");
       continue;
     }
-    box.dividers.push_back({*from, *to});
+    box.dividers.push_back({*from, *to, ReadLayer(*divider, box)});
   }
 }
 
@@ -82,7 +88,9 @@ void ReadPlacements(ContentEntryReader& reader, BoxModel& box) {
     placement.compartment = *compartment;
     placement.center = *center;
     placement.size = *size;
+    placement.layer = ReadLayer(*spot, box);
     const BoxCompartment& home = box.compartments[placement.compartment];
+    if (home.layer != placement.layer) spot->Fail("layer", "differs from its compartment's tray");
     for (const json& value : *anchors) {
       const auto anchor = ContentEntryReader::AsPoint(value, -kMaxExtent, kMaxExtent);
       if (!anchor) {
@@ -108,6 +116,7 @@ std::optional<BoxModel> ReadBox(const json& entry, const std::string& where, std
   reader.Number("cellSize", false, kMinSize, kMaxExtent, box.cellSize);
   reader.Number("wallHeight", false, kMinSize, kMaxExtent, box.wallHeight);
   if (const auto inner = reader.Point("inner", true, kMinSize, kMaxExtent)) box.inner = *inner;
+  box.layers = reader.Int("layers", false, 0, BoxModels::kMaxLayers).value_or(0);
   reader.Color("body", box.body);
   reader.Color("floor", box.floor);
   reader.Color("lid", box.lid);
@@ -168,20 +177,28 @@ std::string BoxModels::ToJson(const std::vector<BoxModel>& models) {
     json head = {{"model", game::ToString(box.model)}, {"cellSize", box.cellSize}, {"inner", Point(box.inner)},
                  {"wallHeight", box.wallHeight}, {"body", ToHexColor(box.body)}, {"floor", ToHexColor(box.floor)},
                  {"lid", ToHexColor(box.lid)}, {"divider", ToHexColor(box.divider)}};
+    if (box.layers > 0) head["layers"] = box.layers;
     std::string text = head.dump();
     text.pop_back();  // reopen the object
     json compartments = json::array();
-    for (const BoxCompartment& c : box.compartments) compartments.push_back({{"min", Point(c.min)}, {"max", Point(c.max)}});
+    for (const BoxCompartment& c : box.compartments) {
+      compartments.push_back({{"min", Point(c.min)}, {"max", Point(c.max)}});
+      if (c.layer > 0) compartments.back()["layer"] = c.layer;
+    }
     json dividers = json::array();
-    for (const BoxDivider& d : box.dividers) dividers.push_back({{"from", Point(d.from)}, {"to", Point(d.to)}});
+    for (const BoxDivider& d : box.dividers) {
+      dividers.push_back({{"from", Point(d.from)}, {"to", Point(d.to)}});
+      if (d.layer > 0) dividers.back()["layer"] = d.layer;
+    }
     text += ",\n     \"compartments\": " + compartments.dump() + ",\n     \"dividers\": " + dividers.dump() +
             ",\n     \"placements\": [\n";
     for (std::size_t i = 0; i < box.placements.size(); ++i) {
       const BoxPlacement& p = box.placements[i];
       json anchors = json::array();
       for (engine::Vector2 a : p.anchors) anchors.push_back(Point(a));
-      const json row = {{"type", game::ToString(p.type)}, {"compartment", p.compartment},
-                        {"center", Point(p.center)}, {"size", Point(p.size)}, {"anchors", anchors}};
+      json row = {{"type", game::ToString(p.type)}, {"compartment", p.compartment},
+                  {"center", Point(p.center)}, {"size", Point(p.size)}, {"anchors", anchors}};
+      if (p.layer > 0) row["layer"] = p.layer;
       text += "       " + row.dump() + (i + 1 < box.placements.size() ? ",\n" : "\n");
     }
     text += "     ]}";

@@ -14,14 +14,18 @@ namespace content {
 
 // Positions are on the floor plane (x, z) in world units, relative to the box's centre; the floor's
 // top is at y = 0.
+// A stacked model repeats the floor once per tray: each compartment, divider and placement names
+// its tray (1 = the bottom one); a model of one floor leaves them all at 0.
 struct BoxCompartment {
   engine::Vector2 min{0.0f}, max{0.0f};
+  int layer = 0;
   engine::Vector2 Center() const { return (min + max) * 0.5f; }
   engine::Vector2 Size() const { return max - min; }
 };
 
 struct BoxDivider {
   engine::Vector2 from{0.0f}, to{0.0f};  // along x or along z
+  int layer = 0;
 };
 
 struct BoxPlacement {
@@ -30,6 +34,7 @@ struct BoxPlacement {
   engine::Vector2 center{0.0f};
   engine::Vector2 size{0.0f};
   std::vector<engine::Vector2> anchors;  // one per covered cell
+  int layer = 0;
 };
 
 struct BoxModel {
@@ -37,6 +42,7 @@ struct BoxModel {
   float cellSize = 0.5f;
   engine::Vector2 inner{0.0f};  // floor size inside the walls
   float wallHeight = 0.65f;
+  int layers = 0;  // trays of a stacked model; 0 for a box of one floor
   engine::Color body = engine::Color::Hex(0xF7B2BD);
   engine::Color floor = engine::Color::Hex(0xF7E6D5);
   engine::Color lid = engine::Color::Hex(0xF48FB1);
@@ -56,6 +62,7 @@ class BoxModels {
   static constexpr std::size_t kMaxPlacements = 512;
   static constexpr std::size_t kMaxAnchors = 16;
   static constexpr float kMaxExtent = 20.0f;
+  static constexpr int kMaxLayers = 4;
 
   static BoxModels Parse(std::string_view text, const std::string& fileName);
   static BoxModels Load(const std::string& path);

@@ -28,13 +28,15 @@ const std::vector<CameraShot>& CameraShots() {
       {"WinBoxClose", {0.0f, 2.7f, -4.3f}, {0.0f, 0.45f, 0.1f}},
       {"SelectBoxColor", {0.9f, 2.0f, -2.6f}, {0.0f, 0.35f, 0.0f}},
       {"PlaceStickers", {0.0f, 3.2f, -1.4f}, {0.0f, 0.3f, 0.0f}},
-      {"KitchenUpgrade", {0.0f, 2.8f, -6.0f}, {0.0f, 1.2f, 2.0f}},
-      {"LBCustomization", {0.0f, 2.2f, -3.0f}, {0.0f, 0.4f, 0.0f}},
-      {"LBCustomization_SelectColor", {1.0f, 2.0f, -2.5f}, {0.0f, 0.35f, 0.0f}},
-      {"LBCustomization_PlaceStickers", {0.0f, 3.1f, -1.3f}, {0.0f, 0.3f, 0.0f}},
-      {"LBStackedSelectLayer", {0.0f, 3.0f, -3.4f}, {0.0f, 0.6f, 0.0f}},
-      {"LBStackedPlaceFood", {0.0f, 5.2f, -1.3f}, {0.0f, 0.2f, -0.3f}},
-      {"LBStackedFinish", {0.0f, 2.4f, -3.8f}, {0.0f, 0.7f, 0.0f}},
+      {"KitchenUpgrade", {0.0f, 5.0f, -6.8f}, {0.0f, 0.55f, 1.5f}},
+      {"LBCustomization", {0.0f, 2.9f, -4.3f}, {0.0f, 0.75f, 0.4f}},
+      {"LBCustomization_SelectColor", {1.2f, 3.0f, -3.6f}, {0.0f, -0.45f, 0.2f}},
+      {"LBCustomization_PlaceStickers", {0.0f, 6.0f, -2.0f}, {0.0f, 0.0f, -1.55f}},
+      // The tiered box: the whole stack from the front, then the tray taken out of it, which stands
+      // on the table in front of the stack (content/boxes/StackedBoxBuilder.h), seen like a box.
+      {"LBStackedSelectLayer", {0.0f, 3.6f, -5.0f}, {0.0f, 1.0f, -0.2f}},
+      {"LBStackedPlaceFood", {0.0f, 4.6f, -2.6f}, {0.0f, 0.0f, -1.55f}},
+      {"LBStackedFinish", {0.0f, 2.8f, -4.4f}, {0.0f, 0.9f, 0.0f}},
   };
   return shots;
 }

@@ -12,6 +12,7 @@
 #include "content/foods/FoodCatalogue.h"
 #include "content/levels/TrayDescriptions.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ namespace content {
 // Free foods land where the finger passes and never tile the floor; they may cover at most this
 // share of the floor the grid foods leave free.
 inline constexpr float kFreeFoodFloorShare = 0.45f;
+
+// A regular level ends with a full box: its tray's foods cover at least this share of the floor.
+// Free foods count as filling the floor they are allowed to scatter over (their area over
+// kFreeFoodFloorShare), so a tray at the free-food limit fills what the grid foods leave.
+inline constexpr float kFilledFloorShare = 0.9f;
 
 struct DayContent {
   const TrayDescriptions& trays;
@@ -32,7 +38,15 @@ struct DayContent {
 // `dayNumber` places the day among the unlocks.
 std::vector<std::string> CheckDay(const DayDescription& day, int dayNumber, const std::string& fileName,
                                   const DayContent& content);
-// The grid spots of a box model as the packer sees them.
-std::vector<SpotRect> SpotsOf(const BoxModel& model);
+// The share of `model`'s floor that `tray`'s foods fill, counted as for kFilledFloorShare; nothing
+// when the grid foods do not fit.
+std::optional<float> FloorShareFilled(const TrayDescription& tray, const BoxModel& model, const FoodCatalogue& catalogue);
+// One line per regular level whose tray leaves its box less than kFilledFloorShare full.
+std::vector<std::string> CheckBoxesFilled(const DayDescription& day, const std::string& fileName,
+                                          const DayContent& content);
+// The grid spots of a box model as the packer sees them. The trays of a stacked model are laid
+// side by side, so spots of different trays never overlap; `trays` (0 for all) counts the trays
+// in play from the bottom.
+std::vector<SpotRect> SpotsOf(const BoxModel& model, int trays = 0);
 
 }  // namespace content

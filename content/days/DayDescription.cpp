@@ -3,6 +3,7 @@
 #include "content/ContentEntryReader.h"
 #include "content/ContentLocation.h"
 #include "content/days/DayChecks.h"
+#include "content/special/SpecialLevelChecks.h"
 #include "engine/log/Log.h"
 
 #include <fmt/format.h>
@@ -50,6 +51,8 @@ MiniLevelDescription ReadMiniLevel(const json& entry, const std::string& where, 
   level.isRvOnlyPlayed = reader.Bool("isRvOnlyPlayed", level.isRvOnlyPlayed);
   level.jumpToOpen = reader.Bool("jumpToOpen", level.jumpToOpen);
   level.popperBox = reader.Bool("popperBox", level.popperBox);
+  level.stackLayers = reader.Int("layers", false, 2, 4).value_or(level.stackLayers);
+  level.toppings = reader.Bool("toppings", level.toppings);
   level.foodSetting = reader.String("foodSetting", false);
   return level;
 }
@@ -104,6 +107,9 @@ DayDescription LoadDayDescription(const std::filesystem::path& file, int day) {
   const DayContent content{TrayDescriptions::Default(), BoxModels::Default(), FoodCatalogue::Default(),
                            path == sample ? kNoUnlocks : ItemUnlocks::Default()};
   for (const std::string& error : CheckDay(parsed.day, day, path.filename().string(), content))
+    parsed.errors.push_back(error);
+  for (const std::string& error :
+       CheckSpecialLevels(parsed.day, path.filename().string(), SpecialLayouts::Default(), BoxModels::Default()))
     parsed.errors.push_back(error);
   for (const std::string& error : parsed.errors) engine::Log::Error("{}", error);
   return parsed.day;

@@ -20,6 +20,10 @@ struct MiniLevelDescription {
   game::LunchBoxType box = game::LunchBoxType::LunchBox1;
   bool jumpToOpen = false;
   bool popperBox = false;
+  // Trays of a stacked box in play (2 to 4); 0 for all the model has.
+  int stackLayers = 0;
+  // After its tray is used up the box takes toppings from a shaker before it closes.
+  bool toppings = false;
   std::string foodSetting;  // the tray the food content builds for this level; empty for none
 };
 

@@ -1,11 +1,14 @@
 #include "content/days/DayScene.h"
 
 #include "content/camera/CameraRig.h"
+#include "content/customization/ShowcaseShelf.h"
+#include "content/days/DayLights.h"
 #include "content/days/DayMusic.h"
+#include "content/kitchen/KitchenScenery.h"
+#include "content/kitchen/KitchenUpgradePanel.h"
 #include "content/lunchbox/LunchBoxPrefab.h"
 #include "content/ui/ChannelPanels.h"
 #include "content/unlocks/DayUnlocks.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -33,64 +36,6 @@ GameObject* MakeSolid(const std::string& name, engine::Transform* parent, std::s
   return object;
 }
 
-// A warm kitchen corner: floor, back wall, counter and the table the boxes stand on.
-GameObject* BuildKitchen() {
-  GameObject* room = engine::World::Current().CreateGameObject("Environment");
-  engine::Transform* t = room->GetTransform();
-  MakeSolid("Floor", t, engine::Mesh::Box({14.0f, 0.2f, 14.0f}), {0.0f, -1.1f, 2.0f}, {0.93f, 0.82f, 0.72f, 1.0f});
-  MakeSolid("BackWall", t, engine::Mesh::Box({14.0f, 8.0f, 0.2f}), {0.0f, 2.8f, 4.5f}, {0.99f, 0.90f, 0.84f, 1.0f});
-  MakeSolid("Counter", t, engine::Mesh::RoundedBox({6.0f, 1.0f, 1.2f}, 0.1f), {0.0f, 0.2f, 3.6f},
-            {0.78f, 0.88f, 0.95f, 1.0f});
-  MakeSolid("Shelf", t, engine::Mesh::RoundedBox({3.0f, 0.12f, 0.5f}, 0.04f), {-1.5f, 2.6f, 4.2f},
-            {0.96f, 0.80f, 0.62f, 1.0f});
-  // Jars on the shelf and a window over the counter, so the wall behind the box is a kitchen.
-  const engine::Color jars[] = {engine::Color::Hex(0xF7A9C4), engine::Color::Hex(0x9FDCC0), engine::Color::Hex(0xFFE39A)};
-  for (int i = 0; i < 3; ++i) {
-    MakeSolid("Jar", t, engine::Mesh::Cylinder(0.2f, 0.5f), {-2.5f + 0.7f * static_cast<float>(i), 2.92f, 4.2f}, jars[i]);
-  }
-  MakeSolid("WindowFrame", t, engine::Mesh::RoundedBox({2.2f, 1.6f, 0.1f}, 0.08f), {1.3f, 2.6f, 4.38f},
-            {1.0f, 0.97f, 0.92f, 1.0f});
-  MakeSolid("WindowPane", t, engine::Mesh::RoundedBox({1.9f, 1.3f, 0.05f}, 0.05f), {1.3f, 2.6f, 4.32f},
-            {0.72f, 0.87f, 0.97f, 1.0f});
-  MakeSolid("WindowBar", t, engine::Mesh::Box({0.08f, 1.3f, 0.06f}), {1.3f, 2.6f, 4.28f}, {1.0f, 0.97f, 0.92f, 1.0f});
-  MakeSolid("CounterTop", t, engine::Mesh::RoundedBox({6.2f, 0.12f, 1.35f}, 0.05f), {0.0f, 0.76f, 3.58f},
-            {0.96f, 0.84f, 0.70f, 1.0f});
-  for (int i = 0; i < 4; ++i) {
-    MakeSolid("CounterHandle", t, engine::Mesh::RoundedBox({0.5f, 0.07f, 0.06f}, 0.03f),
-              {-2.25f + 1.5f * static_cast<float>(i), 0.5f, 2.97f}, {0.98f, 0.96f, 0.93f, 1.0f});
-  }
-  // The box's inside floor is at the origin and its base slab below it, so the cloth lies under
-  // that slab; level with the inside floor it would cover it.
-  MakeSolid("Table", t, engine::Mesh::RoundedBox({4.4f, 0.16f, 3.2f}, 0.07f), {0.0f, -0.2f, -0.6f},
-            {0.95f, 0.83f, 0.68f, 1.0f});
-  MakeSolid("TableCloth", t, engine::Mesh::RoundedBox({2.6f, 0.02f, 2.0f}, 0.01f), {0.0f, -0.11f, 0.0f},
-            {0.80f, 0.92f, 0.86f, 1.0f});
-  return room;
-}
-
-GameObject* BuildLights() {
-  GameObject* lights = engine::World::Current().CreateGameObject("Lights");
-  GameObject* sun = engine::World::Current().CreateGameObject("Sun", lights->GetTransform());
-  sun->GetTransform()->SetRotation(engine::Euler({50.0f, -30.0f, 0.0f}));
-  auto* sunLight = sun->AddComponent<engine::Light>();
-  sunLight->SetType(engine::LightType::Directional);
-  sunLight->SetColor({1.0f, 0.96f, 0.9f, 1.0f});
-  sunLight->SetIntensity(0.9f);
-  sunLight->SetCastShadows(true);
-  sunLight->SetShadowStrength(0.8f);
-
-  GameObject* spot = engine::World::Current().CreateGameObject("SpotLight", lights->GetTransform());
-  spot->GetTransform()->SetLocalPosition({0.0f, 4.4f, -0.6f});
-  spot->GetTransform()->SetRotation(engine::Euler({90.0f, 0.0f, 0.0f}));
-  auto* spotLight = spot->AddComponent<engine::Light>();
-  spotLight->SetType(engine::LightType::Spot);
-  spotLight->SetColor({1.0f, 0.93f, 0.82f, 1.0f});
-  spotLight->SetIntensity(0.45f);
-  spotLight->SetRange(9.0f);
-  spotLight->SetSpotAngle(55.0f);
-  return spot;
-}
-
 GameObject* DefaultBox(const MiniLevelDescription& level, int position, engine::Transform* parent) {
   LunchBoxOptions options;
   options.type = level.box;
@@ -110,16 +55,18 @@ GameObject* DefaultItemSetting(const MiniLevelDescription&, int position, engine
 
 game::LevelManager* BuildDayScene(const DayDescription& day, const DaySceneHooks& hooks) {
   engine::World& world = engine::World::Current();
-  GameObject* kitchen = BuildKitchen();
+  const KitchenScenery kitchen = BuildKitchenScenery();
+  BuildKitchenUpgradePanel(kitchen);
   GameObject* showcase = world.CreateGameObject("ShowcaseEnvironment");
   MakeSolid("ShowcaseFloor", showcase->GetTransform(), engine::Mesh::Box({14.0f, 0.2f, 14.0f}), {0.0f, -1.1f, 2.0f},
             {0.84f, 0.90f, 0.98f, 1.0f});
+  BuildShowCaseSet(showcase->GetTransform());
   showcase->SetActive(false);
   auto* environment = world.CreateGameObject("EnvironmentManager")->AddComponent<game::EnvironmentManager>();
-  environment->environment1 = kitchen;
+  environment->environment1 = kitchen.root;
   environment->schoolenvironment1 = showcase;
 
-  GameObject* spotLight = BuildLights();
+  GameObject* spotLight = BuildDayLights();
   BuildCameraRig(nullptr, spotLight);
   auto* channelPanels = world.CreateGameObject("VoskGameManager")->AddComponent<game::VoskGameManager>();
   BuildChannelPanels(*channelPanels);

@@ -47,8 +47,8 @@ std::shared_ptr<engine::AnimatorController> MakeLidController(const LidHinge& hi
   auto opened = std::make_shared<engine::AnimationClip>("LidOpened", 0.1f);
   opened->AddPositionCurve(hinge.lidPath, {{0.0f, openPosition}}).AddEulerCurve(hinge.lidPath, {{0.0f, openEuler}});
 
-  auto [closePositions, closeAngles] = swing(kLidCloseSeconds, false);
-  auto close = std::make_shared<engine::AnimationClip>("LidClose", kLidCloseSeconds);
+  auto [closePositions, closeAngles] = swing(hinge.closeSeconds, false);
+  auto close = std::make_shared<engine::AnimationClip>("LidClose", hinge.closeSeconds);
   close->AddPositionCurve(hinge.lidPath, closePositions)
       .AddEulerCurve(hinge.lidPath, closeAngles)
       .AddEvent(1.0f, "OnCloseAnimEvent");

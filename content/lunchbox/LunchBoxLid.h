@@ -13,15 +13,16 @@ class AnimatorController;
 
 namespace content {
 
+inline constexpr float kLidOpenSeconds = 0.6f;
+inline constexpr float kLidCloseSeconds = 0.45f;
+
 struct LidHinge {
   std::string lidPath = "Lid";            // the lid's child path below the animated box
   engine::Vector3 closedPosition{0.0f};   // the lid's local position when shut
   float depth = 1.0f;                     // the lid's size along z; the hinge is its back edge
   float openDegrees = 110.0f;
+  float closeSeconds = kLidCloseSeconds;
 };
-
-inline constexpr float kLidOpenSeconds = 0.6f;
-inline constexpr float kLidCloseSeconds = 0.45f;
 
 std::shared_ptr<engine::AnimatorController> MakeLidController(const LidHinge& hinge);
 

@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/lunchbox/LunchBox.h"
 #include "game/lunchbox/LunchBoxData.h"
+#include "game/placement/LunchBoxNutrition.h"
 #include "game/lunchbox/LunchBoxMesh.h"
 #include "game/lunchbox/LunchBoxPart.h"
 #include "game/lunchbox/LunchBoxSetting.h"
@@ -38,7 +39,10 @@ GameObject* MakePart(GameObject& parent, const std::string& name, Vector3 positi
   auto* renderer = part->AddComponent<engine::MeshRenderer>();
   renderer->SetMesh(engine::Mesh::RoundedBox(size, radius));
   renderer->SetSharedMaterial(std::make_shared<engine::Material>(name, color));
-  part->AddComponent<game::LunchBoxMesh>();
+  auto* mesh = part->AddComponent<game::LunchBoxMesh>();
+  if (role == LunchBoxParts::LidBody) mesh->colorRole = game::LunchBoxColorRole::Lid;
+  if (role == LunchBoxParts::LidLock) mesh->colorRole = game::LunchBoxColorRole::Accent;
+  if (role == LunchBoxParts::BoxInsideGround) mesh->colorRole = game::LunchBoxColorRole::Unpainted;
   part->AddComponent<engine::BoxCollider>()->SetSize(size);
   part->AddComponent<game::LunchBoxPart>()->m_Part = role;
   return part;
@@ -50,7 +54,9 @@ game::LunchBox* AttachLunchBox(GameObject& box, const LunchBoxOptions& options, 
   auto* setting = box.AddComponent<game::LunchBoxSetting>();
   setting->JumpToOpen = options.jumpToOpen;
   setting->IsPopperBox = options.isPopperBox;
+  setting->HasToppings = options.hasToppings;
   auto* data = box.AddComponent<game::LunchBoxData>();
+  box.AddComponent<game::LunchBoxNutrition>();  // kept, not shown: a day's boxes are judged by their look
   data->Type = options.type;
   data->IsdefaultUnlocked = options.defaultUnlocked;
   box.AddComponent<engine::Animator>()->SetController(MakeLidController(hinge));
@@ -66,8 +72,8 @@ game::LunchBox* AttachLunchBox(GameObject& box, const LunchBoxOptions& options, 
 
   engine::Feedback* closed = MakeFeedback(box, "BoxClosed_FB");
   closed->AddPart<engine::SoundPart>("pop", 0.9f);
-  closed->AddPart<engine::HapticPart>(0.4f, 0.05f)->SetDelay(kLidCloseSeconds);
-  closed->AddPart<engine::ScalePunchPart>(box.GetTransform(), Vector3(0.08f), 0.3f)->SetDelay(kLidCloseSeconds);
+  closed->AddPart<engine::HapticPart>(0.4f, 0.05f)->SetDelay(hinge.closeSeconds);
+  closed->AddPart<engine::ScalePunchPart>(box.GetTransform(), Vector3(0.08f), 0.3f)->SetDelay(hinge.closeSeconds);
   lunchBox->boxClosed_FB = closed;
 
   engine::Feedback* finished = MakeFeedback(box, "BoxFinished_FB");

@@ -16,6 +16,7 @@ struct LunchBoxOptions {
   game::LunchBoxType type = game::LunchBoxType::LunchBox1;
   bool jumpToOpen = false;
   bool isPopperBox = false;
+  bool hasToppings = false;
   bool defaultUnlocked = true;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // The screens of the main scene on one canvas, switched by the UIManager on its root: the start
-// screen, the coin counter, the congratulation panel, the win screen and the loading overlay;
-// beside it the coin overlay of the CoinManager. The in-play header and the fail screen show the
-// score, and come with the score keeping.
+// screen, the day's progress bar, the in-play header, the fail screen, the coin counter, the win
+// screen and the loading overlay; beside it the congratulation panel, the celebration, the
+// first-box tutorial and the coin overlay of the CoinManager.
 namespace engine {
 class Transform;
 }

@@ -175,13 +175,26 @@ StartScreenObjects BuildStartScreen(engine::Transform* screens) {
   play->onClick.Add(screen, &StartScreenUI::Play_Button_Clicked);
   screen->playButtonClicked_FB = PlayFeedback(play);
 
-  // The kitchen and box-customisation entries come with their screens: a button into a screen that
-  // is not built yet would leave the player with no way back to the box.
+  const Entry kitchen = EntryButton(kKitchenButtonName, t, "厨", "装修厨房", {0.5f, 0.0f}, {-400.0f, 310.0f},
+                                    palette::Sky, Color::Hex(0x7FB2D9));
+  kitchen.button->onClick.Add(screen, &StartScreenUI::KitchenUpgrade_Button_Clicked);
+  screen->kitchenUpgardeButton_Gobj = kitchen.button->GetGameObject();
+  screen->upgradeIndicator_KitchenButton_Gobj = kitchen.indicator;
+
+  out.rateUsButton = RaisedButton(kRateUsButtonName, t, "评分", {1.0f, 1.0f}, {-110.0f, -290.0f}, {130.0f, 130.0f},
+                                  palette::Butter, Color::Hex(0xE5C46F));
+  out.rateUsButton->onClick.Add(screen, &StartScreenUI::RateUs_Button_Clicked);
+
   const Entry daily = EntryButton("DailyRewardButton", t, "礼", "每日奖励", {0.5f, 0.0f}, {400.0f, 310.0f}, palette::Mint,
                                   Color::Hex(0x74B99A));
   daily.button->onClick.Add(screen, &StartScreenUI::DailyReward_Button_Clicked);
   screen->dailyRewardButton_Gobj = daily.button->GetGameObject();
   screen->upgradeIndicator_DailyReward_Gobj = daily.indicator;
+
+  const Entry customize = EntryButton(kCustomizeButtonName, t, "装", "装扮餐盒", {0.5f, 0.0f}, {400.0f, 600.0f},
+                                      palette::Lavender, Color::Hex(0xB3A3DE));
+  customize.button->onClick.Add(screen, &StartScreenUI::LBCustomize_Button_Clicked);
+  screen->upgradeIndicator_LunchBoxCustButton_Gobj = customize.indicator;
 
   BuildMoreGamesButton(t);
   screen->settingPopup = BuildSettingsPopup(out.panel->GetTransform(), *screen);

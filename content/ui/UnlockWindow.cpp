@@ -352,6 +352,10 @@ void BuildItem(const Layout& at, const UnlockRecord& record, Transform* item) {
 
 void BuildThemedVariant(const Layout& at, const UnlockRecord& record) {
   game::Unlockable& window = *at.unlockable;
+  if (record.offersOptionalLevel) {
+    window.isRvOnlyPlay = true;
+    window.RvLocation = game::MiniLevelType::ThemedLevel;
+  }
   Transform* background = Group("BG_Elements_Themed", at.panel, false);
   Glow(background, Color::Hex(0xF7A9C4));
   Transform* item = Group("Item_Themed", at.panel, false);

@@ -60,8 +60,9 @@ std::optional<UnlockRecord> ReadRecord(const json& entry, const std::string& whe
   if (!typed) return std::nullopt;
   if (record.title.empty()) record.title = DefaultUnlockTitle(record.type);
 
-  if (record.offersOptionalLevel && record.type != UnlockableItemType::SpecialCharacter) {
-    reader.Fail("offersOptionalLevel", "only a SpecialCharacter offers an optional level");
+  if (record.offersOptionalLevel && record.type != UnlockableItemType::SpecialCharacter &&
+      record.type != UnlockableItemType::ThemedLevel) {
+    reader.Fail("offersOptionalLevel", "only a SpecialCharacter or a ThemedLevel offers an optional level");
   }
   if (record.type == UnlockableItemType::FoodItem) {
     reader.Food("food", true, record.food);

@@ -3,10 +3,13 @@
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Behaviour : public Component {
  public:
+  Behaviour() { behaviour_ = this; }
   ~Behaviour() override;
 
   bool IsEnabled() const { return enabled_; }
@@ -28,7 +31,9 @@ class Behaviour : public Component {
  private:
   friend class World;
   friend class GameObject;
+  friend class RoutineScheduler;
   bool enabled_ = true;
+  std::uint32_t routines_ = 0xFFFFFFFFu;  // the scheduler's list of this behaviour's routines
   bool started_ = false;
   bool startQueued_ = false;
 };

@@ -11,6 +11,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Behaviour;
 class Collider;
 
 class Component : public Object {
@@ -48,7 +49,10 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend class Behaviour;
+  // What the World asks of every component it wakes, deactivates or destroys, without a cast.
+  Behaviour* AsBehaviour() { return behaviour_; }
   GameObject* gameObject_ = nullptr;
+  Behaviour* behaviour_ = nullptr;  // this, when it is a Behaviour
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyCalled_ = false;

@@ -21,7 +21,10 @@ void GameObject::SetLayerRecursively(int layer) {
   for (Transform* child : transform_.Children()) child->GetGameObject()->SetLayerRecursively(layer);
 }
 
-void GameObject::Attach(Component* component, bool) { component->gameObject_ = this; }
+void GameObject::Attach(Component* component, bool) {
+  component->gameObject_ = this;
+  World::NotePopulationChange();
+}
 
 void GameObject::RefreshActiveInHierarchy() {
   const Transform* parent = transform_.GetParent();

@@ -18,6 +18,7 @@ World* World::current_ = nullptr;
 World::World(WorldConfig config) : config_(config) {
   ENGINE_ASSERT(current_ == nullptr, "only one World may exist at a time");
   current_ = this;
+  NotePopulationChange();
   startWall_ = lastWall_ = std::chrono::steady_clock::now();
   EventRegistry::ClearAll();
   StaticReset::ResetAll();
@@ -37,6 +38,7 @@ World::~World() {
   retiredScenes_.clear();
   // Systems go last: components tear down through them (colliders leave the physics world).
   while (!systems_.empty()) systems_.pop_back();
+  NotePopulationChange();
   current_ = nullptr;
 }
 
@@ -78,24 +80,15 @@ void World::Step() {
     accumulator_ -= fixed;
     ++fixedSteps_;
     inFixedStep_ = true;
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-      Behaviour* b = behaviours_[i];
-      if (b->started_ && b->enableCalled_ && !b->IsDestroyed()) b->FixedUpdate();
-    }
+    RunHook(fixedUpdaters_, &Behaviour::FixedUpdate);
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->FixedStep();
     routines_.Resume(RoutinePhase::Fixed);
     inFixedStep_ = false;
   }
 
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->started_ && b->enableCalled_ && !b->IsDestroyed()) b->Update();
-  }
+  RunHook(updaters_, &Behaviour::Update);
   routines_.Resume(RoutinePhase::Update);
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->started_ && b->enableCalled_ && !b->IsDestroyed()) b->LateUpdate();
-  }
+  RunHook(lateUpdaters_, &Behaviour::LateUpdate);
 
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Render();
   routines_.Resume(RoutinePhase::EndOfFrame);
@@ -103,6 +96,14 @@ void World::Step() {
   routines_.Collect();
   FreeTorn();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->EndFrame();
+}
+
+// By index: a hook may add behaviours, which wait for their Start like any other.
+void World::RunHook(std::vector<Behaviour*>& behaviours, void (Behaviour::*hook)()) {
+  for (std::size_t i = 0; i < behaviours.size(); ++i) {
+    Behaviour* b = behaviours[i];
+    if (b->started_ && b->enableCalled_ && !b->IsDestroyed()) (b->*hook)();
+  }
 }
 
 bool World::StepUntil(const std::function<bool()>& condition, int maxFrames) {
@@ -186,7 +187,7 @@ void World::EnableComponent(Component* component) {
   if (component->IsEnabledSelf() && !component->enableCalled_) {
     component->enableCalled_ = true;
     component->OnEnable();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component);
+    if (auto* behaviour = component->AsBehaviour();
         behaviour && !behaviour->started_ && !behaviour->startQueued_) {
       behaviour->startQueued_ = true;
       pendingStart_.push_back(behaviour);
@@ -213,7 +214,7 @@ void World::ActivateTree(GameObject* root) {
 void World::DeactivateTree(GameObject* root) {
   if (!root->woken_) return;
   for (auto& component : root->components_) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) routines_.StopOwnedBy(behaviour);
+    if (auto* behaviour = component->AsBehaviour()) routines_.StopOwnedBy(behaviour);
   }
   for (std::size_t i = 0; i < root->components_.size(); ++i) {
     DisableComponent(root->components_[i].get());
@@ -246,7 +247,8 @@ void World::Destroy(Object* object, float delay) {
       auto* component = static_cast<Component*>(object);
       component->MarkDestroyed();
       component->removed_ = true;
-      if (auto* b = dynamic_cast<Behaviour*>(component)) routines_.StopOwnedBy(b);
+      NotePopulationChange();
+      if (auto* b = component->AsBehaviour()) routines_.StopOwnedBy(b);
     }
   }
   destroys_.push_back({object->Life(), time_ + delay});
@@ -257,7 +259,7 @@ void World::MarkTreeDestroyed(GameObject* root) {
   root->transform_.MarkDestroyed();
   for (auto& component : root->components_) {
     component->MarkDestroyed();
-    if (auto* b = dynamic_cast<Behaviour*>(component.get())) routines_.StopOwnedBy(b);
+    if (auto* b = component->AsBehaviour()) routines_.StopOwnedBy(b);
   }
   for (Transform* child : root->GetTransform()->Children()) MarkTreeDestroyed(child->GetGameObject());
 }
@@ -284,7 +286,8 @@ void World::ProcessDestroys() {
       if (!component->destroyCalled_ && !component->gameObject_->torn_) {
         component->MarkDestroyed();
         component->removed_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(component)) routines_.StopOwnedBy(b);
+        NotePopulationChange();
+        if (auto* b = component->AsBehaviour()) routines_.StopOwnedBy(b);
         TearDownComponent(component);
       }
     }
@@ -338,9 +341,12 @@ void World::RetireScene(std::unique_ptr<Scene> scene) { retiredScenes_.push_back
 void World::FreeTorn() {
   if (!anyTorn_) return;
   anyTorn_ = false;
-  std::erase_if(behaviours_, [](Behaviour* b) {
-    return b->gameObject_->torn_ || b->removed_;
-  });
+  const auto gone = [](Behaviour* b) { return b->gameObject_->torn_ || b->removed_; };
+  std::erase_if(behaviours_, gone);
+  std::erase_if(fixedUpdaters_, gone);
+  std::erase_if(updaters_, gone);
+  std::erase_if(lateUpdaters_, gone);
+  NotePopulationChange();
   std::erase_if(pendingStart_, [](Behaviour* b) { return b->gameObject_->torn_ || b->destroyCalled_; });
   for (auto& object : objects_) {
     if (object->torn_) continue;

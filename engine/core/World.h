@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -122,10 +123,28 @@ class World {
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
+  // Counts every change to which components exist and how objects hang together (a component
+  // added or gone, an object freed, a parent changed), so a lookup along the hierarchy can be
+  // kept until the next change. Never repeats, across Worlds too.
+  static std::uint64_t StructureVersion() { return structureVersion_; }
+  // Counts only the changes to which components exist, for lookups over every object (which
+  // a new parent does not change).
+  static std::uint64_t PopulationVersion() { return populationVersion_; }
+  static void NoteStructureChange() { ++structureVersion_; }
+  static void NotePopulationChange() {
+    ++structureVersion_;
+    ++populationVersion_;
+  }
+
   // Engine internals used by GameObject and Behaviour.
   template <typename T>
   void RegisterBehaviour(T* behaviour) {
     behaviours_.push_back(behaviour);
+    // A behaviour joins only the walks of the hooks its class overrides.
+    constexpr OverriddenHooks hooks = HooksOf<T>();
+    if (hooks.fixedUpdate) fixedUpdaters_.push_back(behaviour);
+    if (hooks.update) updaters_.push_back(behaviour);
+    if (hooks.lateUpdate) lateUpdaters_.push_back(behaviour);
   }
   void OnComponentAdded(Component* component);
   void ActivateTree(GameObject* root);    // ActiveInHierarchy became true
@@ -138,7 +157,23 @@ class World {
   void RetireScene(std::unique_ptr<Scene> scene);
 
  private:
+  struct OverriddenHooks {
+    bool fixedUpdate = true, update = true, lateUpdate = true;
+  };
+  // A hook T leaves as Behaviour has it names Behaviour's member, which this friend of Behaviour
+  // may name; one declared further down names that class's member, or is out of reach when it
+  // is not public: either way it is overridden.
+  template <typename T>
+  static constexpr OverriddenHooks HooksOf() {
+    using Inherited = void (Behaviour::*)();
+    OverriddenHooks hooks;
+    if constexpr (requires { &T::FixedUpdate; }) hooks.fixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), Inherited>;
+    if constexpr (requires { &T::Update; }) hooks.update = !std::is_same_v<decltype(&T::Update), Inherited>;
+    if constexpr (requires { &T::LateUpdate; }) hooks.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), Inherited>;
+    return hooks;
+  }
   void RunStarts();
+  void RunHook(std::vector<Behaviour*>& behaviours, void (Behaviour::*hook)());
   void ProcessDestroys();
   void FreeTorn();
   void MarkTreeDestroyed(GameObject* root);
@@ -154,6 +189,8 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;
+  // Those of behaviours_ whose class overrides the hook, in the same order.
+  std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Ref<GameObject>> pendingWake_;
   std::vector<Behaviour*> pendingStart_;
   struct DelayedDestroy {
@@ -169,6 +206,8 @@ class World {
   std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
 
   static World* current_;
+  static inline std::uint64_t structureVersion_ = 1;
+  static inline std::uint64_t populationVersion_ = 1;
 };
 
 // Where an instantiated prefab goes.

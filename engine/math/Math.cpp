@@ -43,6 +43,23 @@ Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
   return glm::slerp(a, b, Mathf::Clamp01(t));
 }
 
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * deltaTime;
+  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const Vector3 change = current - target;
+  const Vector3 temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * decay;
+  Vector3 output = target + (change + temp) * decay;
+  // Arriving past the target would swing back: stop on it instead.
+  if (glm::dot(target - current, output - target) > 0.0f) {
+    output = target;
+    velocity = deltaTime > 0.0f ? (output - target) / deltaTime : Vector3(0.0f);
+  }
+  return output;
+}
+
 Color Lerp(const Color& a, const Color& b, float t) {
   t = Mathf::Clamp01(t);
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,

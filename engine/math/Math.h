@@ -96,6 +96,9 @@ Vector3 EulerAngles(const Quaternion& rotation);
 Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
 Vector3 Lerp(Vector3 a, Vector3 b, float t);
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+// Critically damped approach of `target` within about `smoothTime` seconds, never overshooting;
+// `velocity` carries the motion from one call to the next.
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime);
 Color Lerp(const Color& a, const Color& b, float t);
 
 }  // namespace engine

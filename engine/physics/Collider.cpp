@@ -19,7 +19,13 @@ void Collider::SetCenter(Vector3 center) {
   ShapeChanged();
 }
 
-Rigidbody* Collider::GetAttachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::GetAttachedRigidbody() const {
+  if (bodyVersion_ != World::StructureVersion()) {
+    body_ = GetComponentInParent<Rigidbody>();
+    bodyVersion_ = World::StructureVersion();
+  }
+  return body_;
+}
 
 void Collider::OnEnable() { World::Current().GetSystem<PhysicsWorld>().AddCollider(*this); }
 

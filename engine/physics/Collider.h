@@ -6,6 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Math.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Rigidbody;
@@ -32,7 +34,8 @@ class Collider : public Behaviour {
   void SetTrigger(bool trigger);
   Vector3 GetCenter() const { return center_; }
   void SetCenter(Vector3 center);
-  // The body this collider moves with: the nearest Rigidbody on its object or above it.
+  // The body this collider moves with: the nearest Rigidbody on its object or above it. Looked
+  // up again only after the hierarchy or its components have changed.
   Rigidbody* GetAttachedRigidbody() const;
 
   virtual ColliderShape Shape() const = 0;
@@ -48,6 +51,8 @@ class Collider : public Behaviour {
   bool isTrigger_ = false;
   Vector3 center_{0.0f};
   physics_internal::ColliderEntry* entry_ = nullptr;  // set while in the physics world
+  mutable Rigidbody* body_ = nullptr;
+  mutable std::uint64_t bodyVersion_ = 0;  // the World's structure version body_ was found at
 };
 
 }  // namespace engine

@@ -488,6 +488,10 @@ void PhysicsWorld::FixedStep() {
   m.triggers.Deliver();
 }
 
+void PhysicsWorld::StepSimulationOnly(double seconds) {
+  impl_->world.stepSimulation(static_cast<btScalar>(seconds), 0);
+}
+
 void PhysicsWorld::WriteBack() {
   for (auto& owned : impl_->bodies) {
     BodyEntry& entry = *owned;

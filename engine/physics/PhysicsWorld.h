@@ -30,6 +30,9 @@ class PhysicsWorld final : public WorldSystem {
 
   // Moved transforms and changed colliders and bodies take effect; queries call this first.
   void SyncTransforms();
+  // Bullet's own step of this world and nothing around it (no syncing, write-back or triggers):
+  // the yardstick benchmarks hold a frame against.
+  void StepSimulationOnly(double seconds);
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, bool hitTriggers);
   // Nearest first.
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers);

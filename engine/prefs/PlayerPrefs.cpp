@@ -201,7 +201,7 @@ void PlayerPrefs::Save() {
     state.saveAfterBatch = true;
     return;
   }
-  state.database->Checkpoint();
+  state.database->RequestCheckpoint();
 }
 
 PlayerPrefs::Batch::Batch() {
@@ -215,7 +215,7 @@ PlayerPrefs::Batch::~Batch() {
   state.database->EndBatch(!cancelled_);
   if (state.database->BatchDepth() == 0 && state.saveAfterBatch) {
     state.saveAfterBatch = false;
-    state.database->Checkpoint();
+    state.database->RequestCheckpoint();
   }
 }
 

@@ -2,7 +2,8 @@
 // The player's persistent preferences: integers, floats and strings under string keys, kept in
 // an SQLite database so that a write survives the process being killed the moment after it.
 // Until a store is opened (and after Close) an in-memory store stands in, so headless runs and
-// tests need no files. Everything runs on the main loop; errors are logged, never thrown.
+// tests need no files. Reads are answered from memory. Everything runs on the main loop but the
+// copying of the write-ahead log into the database; errors are logged, never thrown.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -41,7 +42,9 @@ class PlayerPrefs {
   static void SetString(std::string_view key, std::string_view value);
 
   // Makes every committed write durable against a power loss too, not only a killed process.
-  // Inside a Batch it takes effect when the outermost Batch commits.
+  // The copy and its syncs run on the store's own thread, so this returns at once and no frame
+  // waits for the disk; Close waits for them. Inside a Batch it takes effect when the outermost
+  // Batch commits.
   static void Save();
 
   // Writes that belong together: all of them land or none do. Batches nest; an inner Batch

@@ -15,6 +15,8 @@ namespace {
 
 // Another game instance may be mid-write; wait for it rather than fail.
 constexpr int kBusyTimeoutMs = 2000;
+// The log is copied into the database once it holds this many pages (1 MiB at 4 KiB a page).
+constexpr int kCheckpointPages = 256;
 
 // Keys are blobs so that any bytes, including NUL, name exactly one row.
 constexpr const char* kSchema =
@@ -22,7 +24,6 @@ constexpr const char* kSchema =
     "key BLOB PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
 
 constexpr const char* kStatementSql[] = {
-    "SELECT type, value FROM prefs WHERE key = ?1",
     "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
     "DELETE FROM prefs WHERE key = ?1",
@@ -36,18 +37,6 @@ bool IsDamage(int code) {
   const int primary = code & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
-
-// Leaves a cached statement reset when its use ends, so it never holds a read lock between calls.
-class ResetOnExit {
- public:
-  explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
-  ~ResetOnExit() { sqlite3_reset(statement_); }
-  ResetOnExit(const ResetOnExit&) = delete;
-  ResetOnExit& operator=(const ResetOnExit&) = delete;
-
- private:
-  sqlite3_stmt* statement_;
-};
 
 void BindKey(sqlite3_stmt* statement, std::string_view key) {
   // A null pointer would bind NULL rather than the empty key.
@@ -79,13 +68,23 @@ PrefsDatabase::OpenResult PrefsDatabase::Connect(const char* name, bool onDisk) 
     return result;
   }
   sqlite3_busy_timeout(database.db_, kBusyTimeoutMs);
-  if (!database.PrepareSchema(onDisk, result)) result.database.reset();
+  if (!database.PrepareSchema(onDisk, result) || !database.LoadRows()) {
+    if (result.error.empty()) database.Fail(result, "reading the preferences");
+    result.database.reset();
+  }
   return result;
 }
 
 bool PrefsDatabase::PrepareSchema(bool onDisk, OpenResult& result) {
   if (onDisk) {
     if (!CheckIntegrity(result)) return false;
+    // This connection never syncs: a commit lands in the log with a plain write, which a killed
+    // process keeps, and the checkpointing thread syncs the log before copying it into the
+    // database and the database before the log starts over. Left to this connection, a sync
+    // would fall inside a write (the one that starts the log over) and hold up its frame.
+    if (sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      return Fail(result, "setting synchronous mode");
+    }
     sqlite3_stmt* walMode = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &walMode, nullptr) != SQLITE_OK) {
       return Fail(result, "switching to WAL");
@@ -98,8 +97,18 @@ bool PrefsDatabase::PrepareSchema(bool onDisk, OpenResult& result) {
     if (!wal) {
       Log::Warning("PlayerPrefs: {} cannot use a write-ahead log; writes are slower but still safe",
                    sqlite3_db_filename(db_, "main"));
+    } else {
+      // SQLite's own checkpoints, which would copy and sync inside the write that crosses its
+      // threshold, give way to asking that thread.
+      std::string error;
+      checkpointer_ = PrefsCheckpointer::Start(sqlite3_db_filename(db_, "main"), error);
+      if (checkpointer_) {
+        sqlite3_wal_hook(db_, &PrefsDatabase::OnWalCommit, this);
+      } else {
+        Log::Warning("PlayerPrefs: no checkpointing thread ({}); the log is copied during writes", error);
+      }
     }
-    if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (!checkpointer_ && sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
       return Fail(result, "setting synchronous mode");
     }
   }
@@ -143,53 +152,85 @@ bool PrefsDatabase::Fail(OpenResult& result, std::string_view action) {
   return false;
 }
 
+bool PrefsDatabase::LoadRows() {
+  sqlite3_stmt* all = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &all, nullptr) != SQLITE_OK) return false;
+  int code;
+  while ((code = sqlite3_step(all)) == SQLITE_ROW) {
+    // Lookups bind the key as a blob, which matches no row keyed by text: nor does the copy.
+    if (sqlite3_column_type(all, 0) != SQLITE_BLOB) continue;
+    const auto* key = static_cast<const char*>(sqlite3_column_blob(all, 0));
+    std::string keyBytes(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(all, 0)));
+    Row row;
+    row.type = sqlite3_column_int64(all, 1);
+    row.storage = sqlite3_column_type(all, 2);
+    switch (row.storage) {
+      case SQLITE_INTEGER:
+        row.integer = sqlite3_column_int64(all, 2);
+        row.real = sqlite3_column_double(all, 2);
+        break;
+      case SQLITE_FLOAT:
+        row.real = sqlite3_column_double(all, 2);
+        break;
+      case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all, 2));
+        row.bytes.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(all, 2)));
+        break;
+      }
+      case SQLITE_BLOB: {
+        const auto* blob = static_cast<const char*>(sqlite3_column_blob(all, 2));
+        row.bytes.assign(blob ? blob : "", static_cast<std::size_t>(sqlite3_column_bytes(all, 2)));
+        break;
+      }
+      default:
+        break;
+    }
+    rows_.insert_or_assign(std::move(keyBytes), std::move(row));
+  }
+  sqlite3_finalize(all);
+  return code == SQLITE_DONE;
+}
+
+int PrefsDatabase::OnWalCommit(void* self, sqlite3*, const char*, int pages) {
+  if (pages >= kCheckpointPages) static_cast<PrefsDatabase*>(self)->checkpointer_->Request();
+  return SQLITE_OK;
+}
+
 PrefsDatabase::~PrefsDatabase() {
+  checkpointer_.reset();  // its copy must not outlive this connection's last write
   for (sqlite3_stmt* statement : statements_) sqlite3_finalize(statement);
   sqlite3_close(db_);
 }
 
 template <typename T, typename Decode>
 PrefsRead<T> PrefsDatabase::Read(std::string_view key, PrefsValueType type, Decode decode) {
-  sqlite3_stmt* select = statements_[Select];
-  ResetOnExit reset(select);
-  BindKey(select, key);
-  const int code = sqlite3_step(select);
-  if (code != SQLITE_ROW) {
-    if (code != SQLITE_DONE) LogKeyFailure("reading", key);
-    return {};
-  }
-  if (sqlite3_column_int64(select, 0) != static_cast<int>(type)) return {PrefsReadStatus::OtherType};
-  std::optional<T> value = decode(select);
+  const auto found = rows_.find(key);
+  if (found == rows_.end()) return {};
+  const Row& row = found->second;
+  if (row.type != static_cast<int>(type)) return {PrefsReadStatus::OtherType};
+  std::optional<T> value = decode(row);
   if (!value) return {PrefsReadStatus::Malformed};
   return {PrefsReadStatus::Ok, std::move(*value)};
 }
 
-bool PrefsDatabase::Contains(std::string_view key) {
-  sqlite3_stmt* select = statements_[Select];
-  ResetOnExit reset(select);
-  BindKey(select, key);
-  const int code = sqlite3_step(select);
-  if (code != SQLITE_ROW && code != SQLITE_DONE) LogKeyFailure("reading", key);
-  return code == SQLITE_ROW;
-}
+bool PrefsDatabase::Contains(std::string_view key) { return rows_.find(key) != rows_.end(); }
 
 PrefsRead<int> PrefsDatabase::ReadInt(std::string_view key) {
-  return Read<int>(key, PrefsValueType::Int, [](sqlite3_stmt* row) -> std::optional<int> {
-    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return std::nullopt;
-    const sqlite3_int64 value = sqlite3_column_int64(row, 1);
-    if (value < INT_MIN || value > INT_MAX) return std::nullopt;
-    return static_cast<int>(value);
+  return Read<int>(key, PrefsValueType::Int, [](const Row& row) -> std::optional<int> {
+    if (row.storage != SQLITE_INTEGER) return std::nullopt;
+    if (row.integer < INT_MIN || row.integer > INT_MAX) return std::nullopt;
+    return static_cast<int>(row.integer);
   });
 }
 
 PrefsRead<float> PrefsDatabase::ReadFloat(std::string_view key) {
-  return Read<float>(key, PrefsValueType::Float, [](sqlite3_stmt* row) -> std::optional<float> {
-    switch (sqlite3_column_type(row, 1)) {
+  return Read<float>(key, PrefsValueType::Float, [](const Row& row) -> std::optional<float> {
+    switch (row.storage) {
       case SQLITE_NULL:  // SQLite keeps NaN as NULL
         return std::numeric_limits<float>::quiet_NaN();
       case SQLITE_INTEGER:
       case SQLITE_FLOAT: {
-        const double value = sqlite3_column_double(row, 1);
+        const double value = row.real;
         if (std::isfinite(value) && std::fabs(value) > FLT_MAX) return std::nullopt;
         return static_cast<float>(value);
       }
@@ -200,29 +241,40 @@ PrefsRead<float> PrefsDatabase::ReadFloat(std::string_view key) {
 }
 
 PrefsRead<std::string> PrefsDatabase::ReadString(std::string_view key) {
-  return Read<std::string>(key, PrefsValueType::String,
-                           [](sqlite3_stmt* row) -> std::optional<std::string> {
-    if (sqlite3_column_type(row, 1) != SQLITE_TEXT) return std::nullopt;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
-    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, 1)));
+  return Read<std::string>(key, PrefsValueType::String, [](const Row& row) -> std::optional<std::string> {
+    if (row.storage != SQLITE_TEXT) return std::nullopt;
+    return row.bytes;
   });
 }
 
 template <typename BindValue>
-void PrefsDatabase::Write(std::string_view key, PrefsValueType type, BindValue bindValue) {
+void PrefsDatabase::Write(std::string_view key, Row row, BindValue bindValue) {
   sqlite3_stmt* upsert = statements_[Upsert];
   BindKey(upsert, key);
-  sqlite3_bind_int(upsert, 2, static_cast<int>(type));
+  sqlite3_bind_int(upsert, 2, static_cast<int>(row.type));
   bindValue(upsert);
-  if (!Run(Upsert)) LogKeyFailure("writing", key);
+  if (!Run(Upsert)) {
+    LogKeyFailure("writing", key);
+    return;
+  }
+  Remember(key, std::move(row));
 }
 
 void PrefsDatabase::WriteInt(std::string_view key, int value) {
-  Write(key, PrefsValueType::Int, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+  Row row;
+  row.type = static_cast<int>(PrefsValueType::Int);
+  row.storage = SQLITE_INTEGER;
+  row.integer = value;
+  row.real = value;
+  Write(key, std::move(row), [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
 }
 
 void PrefsDatabase::WriteFloat(std::string_view key, float value) {
-  Write(key, PrefsValueType::Float, [value](sqlite3_stmt* s) {
+  Row row;
+  row.type = static_cast<int>(PrefsValueType::Float);
+  row.storage = std::isnan(value) ? SQLITE_NULL : SQLITE_FLOAT;
+  row.real = value;
+  Write(key, std::move(row), [value](sqlite3_stmt* s) {
     if (std::isnan(value)) {
       sqlite3_bind_null(s, 3);
     } else {
@@ -232,7 +284,11 @@ void PrefsDatabase::WriteFloat(std::string_view key, float value) {
 }
 
 void PrefsDatabase::WriteString(std::string_view key, std::string_view value) {
-  Write(key, PrefsValueType::String, [value](sqlite3_stmt* s) {
+  Row row;
+  row.type = static_cast<int>(PrefsValueType::String);
+  row.storage = SQLITE_TEXT;
+  row.bytes = value;
+  Write(key, std::move(row), [value](sqlite3_stmt* s) {
     sqlite3_bind_text64(s, 3, value.empty() ? "" : value.data(), value.size(), SQLITE_STATIC,
                         SQLITE_UTF8);
   });
@@ -240,11 +296,49 @@ void PrefsDatabase::WriteString(std::string_view key, std::string_view value) {
 
 void PrefsDatabase::Erase(std::string_view key) {
   BindKey(statements_[Delete], key);
-  if (!Run(Delete)) LogKeyFailure("deleting", key);
+  if (!Run(Delete)) {
+    LogKeyFailure("deleting", key);
+    return;
+  }
+  Remember(key, std::nullopt);
 }
 
 void PrefsDatabase::EraseAll() {
-  if (!Run(DeleteAll)) LogFailure("deleting all keys");
+  if (!Run(DeleteAll)) {
+    LogFailure("deleting all keys");
+    return;
+  }
+  if (batchDepth_ > 0) {
+    for (auto& [key, row] : rows_) undo_.push_back({key, std::move(row)});
+  }
+  rows_.clear();
+}
+
+// The copy takes a stored change; inside a batch the value it replaces is kept for a cancel.
+void PrefsDatabase::Remember(std::string_view key, std::optional<Row> row) {
+  auto found = rows_.find(key);
+  if (batchDepth_ > 0) {
+    undo_.push_back({std::string(key), found == rows_.end() ? std::nullopt : std::optional<Row>(found->second)});
+  }
+  if (!row) {
+    if (found != rows_.end()) rows_.erase(found);
+  } else if (found != rows_.end()) {
+    found->second = std::move(*row);
+  } else {
+    rows_.emplace(std::string(key), std::move(*row));
+  }
+}
+
+void PrefsDatabase::UndoTo(std::size_t mark) {
+  while (undo_.size() > mark) {
+    Undo& undo = undo_.back();
+    if (undo.previous) {
+      rows_.insert_or_assign(std::move(undo.key), std::move(*undo.previous));
+    } else {
+      rows_.erase(undo.key);
+    }
+    undo_.pop_back();
+  }
 }
 
 bool PrefsDatabase::BeginBatch() {
@@ -253,30 +347,52 @@ bool PrefsDatabase::BeginBatch() {
     return false;
   }
   ++batchDepth_;
+  batchMarks_.push_back(undo_.size());
   return true;
 }
 
 void PrefsDatabase::EndBatch(bool commit) {
   --batchDepth_;
+  const std::size_t mark = batchMarks_.back();
+  batchMarks_.pop_back();
   if (!commit) {
     if (!Run(RollbackTo) || !Run(Release)) LogFailure("cancelling a batch");
-    return;
+    UndoTo(mark);
+  } else if (!Run(Release)) {
+    LogFailure("committing a batch");
+    // A failed commit leaves the transaction open; end it, or every later write would be
+    // swallowed by a transaction that never commits.
+    if (batchDepth_ == 0) {
+      if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      Log::Error("PlayerPrefs: the batch's writes were rolled back");
+      UndoTo(mark);
+    }
   }
-  if (Run(Release)) return;
-  LogFailure("committing a batch");
-  // A failed commit leaves the transaction open; end it, or every later write would be
-  // swallowed by a transaction that never commits.
-  if (batchDepth_ == 0 && !sqlite3_get_autocommit(db_)) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    Log::Error("PlayerPrefs: the batch's writes were rolled back");
-  }
+  // Committed for good: nothing left to undo.
+  if (batchDepth_ == 0) undo_.clear();
 }
 
 void PrefsDatabase::Checkpoint() {
+  if (checkpointer_) {
+    checkpointer_.reset();  // a copy under way finishes first; this one also empties the log
+    // The syncs are this connection's own from here on.
+    sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  }
   if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
       SQLITE_OK) {
     LogFailure("saving");
   }
+}
+
+void PrefsDatabase::RequestCheckpoint() {
+  if (!checkpointer_) {
+    Checkpoint();
+    return;
+  }
+  if (const std::string error = checkpointer_->TakeError(); !error.empty()) {
+    Log::Error("PlayerPrefs: copying the log into the database failed: {}", error);
+  }
+  checkpointer_->Request();
 }
 
 bool PrefsDatabase::Run(Statement statement) {

@@ -1,11 +1,19 @@
 #pragma once
 // One SQLite connection holding the preference table, with its statements prepared once so a
-// read or write costs a bind and a step. Used only by PlayerPrefs; SQLite's header stays in the
-// source file.
+// write costs a bind and a step. Reads are served from a copy of the table kept in memory, which
+// every successful write (and a cancelled batch's undo) keeps equal to what is stored. Used only
+// by PlayerPrefs; SQLite's header stays in the source file.
+#include "engine/prefs/PrefsCheckpointer.h"
+
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -31,7 +39,8 @@ class PrefsDatabase {
     std::string error;
   };
 
-  // WAL journal with synchronous=NORMAL: a commit survives the process being killed.
+  // WAL journal, synced by a checkpointing thread of its own: a commit survives the process being
+  // killed, and Save() makes it durable against a power loss too.
   static OpenResult OpenFile(const std::filesystem::path& file);
   static std::unique_ptr<PrefsDatabase> OpenInMemory();
   ~PrefsDatabase();
@@ -54,11 +63,32 @@ class PrefsDatabase {
   void EndBatch(bool commit);
   int BatchDepth() const { return batchDepth_; }
 
-  // Copies the journal into the database and syncs both to storage.
+  // Copies the journal into the database and syncs both to storage, here and now (on closing).
   void Checkpoint();
+  // The same, on the checkpointing thread: returns at once. A store without one does it here.
+  void RequestCheckpoint();
 
  private:
-  enum Statement { Select, Upsert, Delete, DeleteAll, Savepoint, Release, RollbackTo, kStatementCount };
+  // A row as SQLite hands it back: the type column, and the value in its storage class.
+  struct Row {
+    std::int64_t type = 0;
+    int storage = 0;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string bytes;  // text or blob
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  using Rows = std::unordered_map<std::string, Row, KeyHash, std::equal_to<>>;
+  // A write made inside a batch, undone if the batch is cancelled.
+  struct Undo {
+    std::string key;
+    std::optional<Row> previous;
+  };
+
+  enum Statement { Upsert, Delete, DeleteAll, Savepoint, Release, RollbackTo, kStatementCount };
 
   PrefsDatabase() = default;
   static OpenResult Connect(const char* name, bool onDisk);
@@ -66,10 +96,14 @@ class PrefsDatabase {
   bool CheckIntegrity(OpenResult& result);
   bool Fail(OpenResult& result, std::string_view action);
 
+  bool LoadRows();
   template <typename T, typename Decode>
   PrefsRead<T> Read(std::string_view key, PrefsValueType type, Decode decode);
   template <typename BindValue>
-  void Write(std::string_view key, PrefsValueType type, BindValue bindValue);
+  void Write(std::string_view key, Row row, BindValue bindValue);
+  void Remember(std::string_view key, std::optional<Row> row);
+  void UndoTo(std::size_t mark);
+  static int OnWalCommit(void* self, sqlite3* db, const char* name, int pages);
   bool Run(Statement statement);
   void LogKeyFailure(std::string_view action, std::string_view key);
   void LogFailure(std::string_view action);
@@ -77,6 +111,10 @@ class PrefsDatabase {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* statements_[kStatementCount] = {};
   int batchDepth_ = 0;
+  Rows rows_;
+  std::vector<Undo> undo_;
+  std::vector<std::size_t> batchMarks_;  // where each open batch's undo entries begin
+  std::unique_ptr<PrefsCheckpointer> checkpointer_;
 };
 
 }  // namespace engine

@@ -25,6 +25,10 @@ class Material {
   // 0 matte .. 1 glossy.
   float GetSmoothness() const { return smoothness_; }
   void SetSmoothness(float smoothness) { smoothness_ = Mathf::Clamp01(smoothness); }
+  // 0 smooth colour .. 1 strongly mottled: a fine grain and a soft blotch over the surface, laid
+  // out in the mesh's own units so it stays put as the object moves.
+  float GetGrain() const { return grain_; }
+  void SetGrain(float grain) { grain_ = Mathf::Clamp01(grain); }
   // Drawn after the opaque surfaces, blended by alpha.
   bool IsTransparent() const { return transparent_; }
   void SetTransparent(bool transparent) { transparent_ = transparent; }
@@ -35,6 +39,7 @@ class Material {
   std::shared_ptr<Texture> mainTexture_;
   Color emission_ = Color::Black();
   float smoothness_ = 0.3f;
+  float grain_ = 0.0f;
   bool transparent_ = false;
 };
 

@@ -34,6 +34,8 @@ void MeshRenderer::SetPropertyColor(std::string_view property, Color color) {
 void MeshRenderer::SetPropertyTexture(std::string_view property, std::shared_ptr<Texture> texture) {
   if (property == "_MainTex") {
     texture_ = std::move(texture);
+  } else if (property == "_DecalTex") {
+    decal_ = std::move(texture);
   } else {
     Log::Warning("MeshRenderer on '{}' has no texture property '{}'", GetName(), property);
   }
@@ -43,6 +45,7 @@ void MeshRenderer::ClearPropertyBlock() {
   color_.reset();
   emission_.reset();
   texture_.reset();
+  decal_.reset();
 }
 
 Color MeshRenderer::EffectiveColor() const {

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a mesh with a material at its object's transform. Per-renderer overrides ("_Color",
-// "_EmissionColor", "_MainTex") tint one renderer while the material stays shared: a highlighted
-// food item does not recolour every item of its kind.
+// "_EmissionColor", "_MainTex", "_DecalTex") tint one renderer while the material stays shared: a
+// highlighted food item does not recolour every item of its kind. The decal texture is laid
+// over the surface by its alpha (painted stickers over the box's colour).
 #include "engine/core/Behaviour.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
@@ -33,12 +34,13 @@ class MeshRenderer : public Behaviour {
   void SetPropertyColor(std::string_view property, Color color);
   void SetPropertyTexture(std::string_view property, std::shared_ptr<Texture> texture);
   void ClearPropertyBlock();
-  bool HasPropertyBlock() const { return color_ || emission_ || texture_; }
+  bool HasPropertyBlock() const { return color_ || emission_ || texture_ || decal_; }
 
   // What is drawn: the override if set, else the material's, else white / black / none.
   Color EffectiveColor() const;
   Color EffectiveEmission() const;
   std::shared_ptr<Texture> EffectiveTexture() const;
+  const std::shared_ptr<Texture>& EffectiveDecal() const { return decal_; }
 
   // The mesh's bounds moved into the world; empty at the object's position without a mesh.
   Bounds WorldBounds() const;
@@ -57,6 +59,7 @@ class MeshRenderer : public Behaviour {
   std::optional<Color> color_;
   std::optional<Color> emission_;
   std::shared_ptr<Texture> texture_;
+  std::shared_ptr<Texture> decal_;
   std::size_t registrySlot_ = static_cast<std::size_t>(-1);
 };
 

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 
 #include <stb_image.h>
+#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstring>
@@ -57,6 +58,20 @@ std::shared_ptr<Texture> Texture::LoadFromMemory(const std::vector<std::uint8_t>
   stbi_image_free(decoded);
   texture->Apply();
   return texture;
+}
+
+std::vector<std::uint8_t> Texture::EncodePng() const {
+  std::vector<std::uint8_t> encoded;
+  const int stride = width_ * 4;
+  // Written from the top row down: a negative stride walks the bottom-first rows upwards.
+  stbi_write_png_to_func(
+      [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+      },
+      &encoded, width_, height_, 4, pixels_.data() + static_cast<std::size_t>(height_ - 1) * stride, -stride);
+  return encoded;
 }
 
 Color Texture::GetPixel(int x, int y) const {

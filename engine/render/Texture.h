@@ -22,6 +22,8 @@ class Texture {
   static std::shared_ptr<Texture> Load(const std::string& path);
   static std::shared_ptr<Texture> LoadFromMemory(const std::vector<std::uint8_t>& encoded,
                                                  std::string_view what = "image");
+  // The image as a PNG file's bytes (top row first, as files keep it).
+  std::vector<std::uint8_t> EncodePng() const;
 
   int GetWidth() const { return width_; }
   int GetHeight() const { return height_; }

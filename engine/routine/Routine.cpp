@@ -43,12 +43,8 @@ RoutineWait Begin(WaitKind kind) {
 }  // namespace
 
 void Routine::Awaiter::await_suspend(Handle parent) {
-  RoutineWait wait = Begin(WaitKind::Routine);
-  Handle handle = child;
-  handle.promise().finished = std::make_shared<bool>(false);
-  wait.childFinished = handle.promise().finished;
-  parent.promise().wait = std::move(wait);
-  World::Current().Routines().StartChild(handle, parent.promise().taskId);
+  parent.promise().wait = Begin(WaitKind::Routine);
+  World::Current().Routines().StartChild(child, parent.promise().taskId);
 }
 
 void detail::WaitAwaiter::await_suspend(Routine::Handle handle) {

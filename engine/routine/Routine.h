@@ -11,6 +11,8 @@
 // holds, so a change requested inside a handler applies after the current dispatch is over.
 // Routines are member functions or take their arguments by value: a coroutine lambda that
 // captures by reference dangles.
+#include "engine/routine/RoutineFrames.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -27,15 +29,18 @@ struct RoutineWait {
   std::int64_t frame = 0;               // the frame the wait began in
   std::int64_t fixedStep = 0;           // FixedStep: the fixed-step count it began at
   std::function<bool()> condition;      // Until
-  std::shared_ptr<bool> childFinished;  // Routine: set when the awaited routine ends
+  bool childFinished = false;           // Routine: set when the awaited routine ends
 };
 
 class Routine {
  public:
   struct promise_type {
     RoutineWait wait;
-    std::shared_ptr<bool> finished;  // shared with a routine that awaits this one
     std::uint64_t taskId = 0;
+
+    // Frames come from a pool, so awaiting a routine each frame costs no heap allocation.
+    static void* operator new(std::size_t size) { return routine_frames::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { routine_frames::Release(frame, size); }
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -7,77 +7,111 @@
 namespace engine {
 
 RoutineScheduler::~RoutineScheduler() {
-  for (Task& task : tasks_) {
+  for (Task& task : slots_) {
     if (task.handle) task.handle.destroy();
   }
 }
 
 Coroutine RoutineScheduler::Start(Behaviour* owner, Routine::Handle handle, std::uint64_t parent) {
-  Task task;
+  std::uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Task& task = slots_[slot];
   task.handle = handle;
   task.owner = owner;
   task.ownerLife = owner->Life();
-  task.id = nextId_++;
-  task.parent = parent;
-  handle.promise().taskId = task.id;
-  tasks_.push_back(std::move(task));
-  RunStep(tasks_.size() - 1);
-  return Coroutine{handle.promise().taskId};
+  task.id = (std::uint64_t{task.generation} << 32) | (slot + 1);
+  task.stopped = false;
+  task.ownerPrev = kNone;
+  task.ownerNext = owner->routines_;
+  if (task.ownerNext != kNone) slots_[task.ownerNext].ownerPrev = slot;
+  owner->routines_ = slot;
+  task.firstChild = task.siblingPrev = task.siblingNext = kNone;
+  task.parent = parent ? SlotOf(parent) : kNone;
+  if (task.parent != kNone) {
+    Task& parentTask = slots_[task.parent];
+    task.siblingNext = parentTask.firstChild;
+    if (task.siblingNext != kNone) slots_[task.siblingNext].siblingPrev = slot;
+    parentTask.firstChild = slot;
+  }
+  const std::uint64_t id = task.id;
+  handle.promise().taskId = id;
+  order_.push_back(slot);
+  ++running_;
+  RunStep(slot);
+  return Coroutine{id};
 }
 
 void RoutineScheduler::StartChild(Routine::Handle handle, std::uint64_t parent) {
-  const Behaviour* owner = nullptr;
-  for (const Task& task : tasks_) {
-    if (task.id == parent) owner = task.owner;
-  }
-  ENGINE_ASSERT(owner != nullptr, "a routine awaited another routine without being started");
-  Start(const_cast<Behaviour*>(owner), handle, parent);
+  const std::uint32_t slot = SlotOf(parent);
+  ENGINE_ASSERT(slot != kNone, "a routine awaited another routine without being started");
+  Start(slots_[slot].owner, handle, parent);
 }
 
-void RoutineScheduler::RunStep(std::size_t index) {
-  Routine::Handle handle = tasks_[index].handle;
+std::uint32_t RoutineScheduler::SlotOf(std::uint64_t id) const {
+  const std::uint64_t slot = (id & 0xFFFFFFFFu) - 1;
+  if (slot >= slots_.size() || slots_[slot].id != id) return kNone;
+  return static_cast<std::uint32_t>(slot);
+}
+
+void RoutineScheduler::RunStep(std::uint32_t slot) {
+  Routine::Handle handle = slots_[slot].handle;
   handle.resume();
+  if (!handle.done()) return;
   // The vector may have grown while the routine ran.
-  Task& task = tasks_[index];
-  if (handle.done()) {
-    if (auto& finished = handle.promise().finished) *finished = true;
-    MarkStopped(task);
-  }
+  const std::uint32_t parent = slots_[slot].parent;
+  if (parent != kNone) slots_[parent].handle.promise().wait.childFinished = true;
+  MarkStopped(slot);
 }
 
-void RoutineScheduler::MarkStopped(Task& task) {
-  if (task.stopped) return;
-  task.stopped = true;
+void RoutineScheduler::MarkStopped(std::uint32_t slot) {
+  if (slots_[slot].stopped) return;
+  slots_[slot].stopped = true;
+  --running_;
   anyEnded_ = true;
-  const std::uint64_t id = task.id;
-  for (std::size_t i = 0; i < tasks_.size(); ++i) {
-    if (tasks_[i].parent == id && !tasks_[i].stopped) MarkStopped(tasks_[i]);
+  Unlink(slot);
+  // Each child takes itself off this list as it stops.
+  while (slots_[slot].firstChild != kNone) MarkStopped(slots_[slot].firstChild);
+}
+
+// Off its owner's list and its parent's: a stopped routine is reached by neither again.
+void RoutineScheduler::Unlink(std::uint32_t slot) {
+  Task& task = slots_[slot];
+  if (task.ownerPrev != kNone) {
+    slots_[task.ownerPrev].ownerNext = task.ownerNext;
+  } else {
+    task.owner->routines_ = task.ownerNext;
+  }
+  if (task.ownerNext != kNone) slots_[task.ownerNext].ownerPrev = task.ownerPrev;
+  task.ownerPrev = task.ownerNext = kNone;
+  if (task.parent != kNone) {
+    if (task.siblingPrev != kNone) {
+      slots_[task.siblingPrev].siblingNext = task.siblingNext;
+    } else {
+      slots_[task.parent].firstChild = task.siblingNext;
+    }
+    if (task.siblingNext != kNone) slots_[task.siblingNext].siblingPrev = task.siblingPrev;
+    task.parent = task.siblingPrev = task.siblingNext = kNone;
   }
 }
 
 void RoutineScheduler::Stop(std::uint64_t id) {
-  for (Task& task : tasks_) {
-    if (task.id == id) MarkStopped(task);
-  }
+  const std::uint32_t slot = SlotOf(id);
+  if (slot != kNone) MarkStopped(slot);
 }
 
-void RoutineScheduler::StopOwnedBy(const Behaviour* owner) {
-  for (Task& task : tasks_) {
-    if (task.owner == owner && !task.stopped) MarkStopped(task);
-  }
+void RoutineScheduler::StopOwnedBy(Behaviour* owner) {
+  while (owner->routines_ != kNone) MarkStopped(owner->routines_);
 }
 
 bool RoutineScheduler::IsRunning(std::uint64_t id) const {
-  for (const Task& task : tasks_) {
-    if (task.id == id) return !task.stopped;
-  }
-  return false;
-}
-
-std::size_t RoutineScheduler::RunningCount() const {
-  std::size_t count = 0;
-  for (const Task& task : tasks_) count += task.stopped ? 0 : 1;
-  return count;
+  const std::uint32_t slot = SlotOf(id);
+  return slot != kNone && !slots_[slot].stopped;
 }
 
 bool RoutineScheduler::IsReady(const RoutineWait& wait, RoutinePhase phase) const {
@@ -91,19 +125,20 @@ bool RoutineScheduler::IsReady(const RoutineWait& wait, RoutinePhase phase) cons
     case WaitKind::EndOfFrame: return phase == RoutinePhase::EndOfFrame;
     case WaitKind::FixedStep: return phase == RoutinePhase::Fixed && world.FixedStepCount() > wait.fixedStep;
     case WaitKind::Until: return phase == RoutinePhase::Update && wait.condition();
-    case WaitKind::Routine: return phase == RoutinePhase::Update && *wait.childFinished;
+    case WaitKind::Routine: return phase == RoutinePhase::Update && wait.childFinished;
     case WaitKind::None: return phase == RoutinePhase::Update;
   }
   return false;
 }
 
 void RoutineScheduler::Resume(RoutinePhase phase) {
-  const std::size_t count = tasks_.size();
+  const std::size_t count = order_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Task& task = tasks_[i];
+    const std::uint32_t slot = order_[i];
+    const Task& task = slots_[slot];
     if (task.stopped || !task.ownerLife->alive) continue;
     if (!IsReady(task.handle.promise().wait, phase)) continue;
-    RunStep(i);
+    RunStep(slot);
   }
 }
 
@@ -111,13 +146,18 @@ void RoutineScheduler::Collect() {
   if (!anyEnded_) return;
   anyEnded_ = false;
   // Destroying a frame may run destructors that start or stop routines; take the list first.
-  std::vector<Routine::Handle> dead;
-  std::erase_if(tasks_, [&](Task& task) {
+  dead_.clear();
+  std::erase_if(order_, [this](std::uint32_t slot) {
+    Task& task = slots_[slot];
     if (!task.stopped) return false;
-    dead.push_back(task.handle);
+    dead_.push_back(task.handle);
+    const std::uint32_t generation = task.generation + 1;
+    task = Task{};
+    task.generation = generation;
+    freeSlots_.push_back(slot);
     return true;
   });
-  for (Routine::Handle handle : dead) handle.destroy();
+  for (std::size_t i = 0; i < dead_.size(); ++i) dead_[i].destroy();
 }
 
 }  // namespace engine

@@ -34,10 +34,13 @@ Vector2 Canvas::CanvasSize() const {
 }
 
 bool Canvas::IsRootCanvas() const {
-  for (const Transform* up = GetTransform()->GetParent(); up; up = up->GetParent()) {
-    if (up->GetGameObject()->GetComponent<Canvas>()) return false;
+  if (rootVersion_ == World::StructureVersion()) return isRoot_;
+  isRoot_ = true;
+  for (const Transform* up = GetTransform()->GetParent(); up && isRoot_; up = up->GetParent()) {
+    if (up->GetGameObject()->GetComponent<Canvas>()) isRoot_ = false;
   }
-  return true;
+  rootVersion_ = World::StructureVersion();
+  return isRoot_;
 }
 
 UiFrame Canvas::RootFrame() const {

@@ -36,6 +36,7 @@ class Canvas final : public Behaviour {
   float ScaleFactor() const;
   // The screen in canvas units.
   Vector2 CanvasSize() const;
+  // No Canvas above it; looked up again only after the hierarchy has changed.
   bool IsRootCanvas() const;
   UiFrame RootFrame() const;
   // Creation order, for ties in sortingOrder.
@@ -53,6 +54,9 @@ class Canvas final : public Behaviour {
   Vector2 referenceResolution_{1080.0f, 1920.0f};
   float match_ = 0.0f;
   std::uint64_t sequence_ = 0;
+  // Whether a Canvas is above it, as of the World's structure version it was found at.
+  mutable bool isRoot_ = true;
+  mutable std::uint64_t rootVersion_ = 0;
 };
 
 }  // namespace engine

@@ -39,28 +39,43 @@ void CanvasRegistry::CollectElements(std::vector<UiElement>& out) const {
   }
 }
 
-void CanvasRegistry::Visit(GameObject* object, const UiFrame& parentFrame, bool isRoot,
-                           CanvasGroupEffect groups, Canvas* canvas,
-                           std::vector<UiElement>& out) const {
-  // Exact type checks first: this walk runs every frame over every UI object.
-  const RectTransform* rect = nullptr;
+const CanvasRegistry::Parts& CanvasRegistry::PartsOf(const GameObject* object) const {
+  if (partsVersion_ != World::StructureVersion()) {
+    parts_.clear();
+    partsVersion_ = World::StructureVersion();
+  }
+  auto [at, added] = parts_.try_emplace(object);
+  if (!added) return at->second;
+  Parts& parts = at->second;
   for (const auto& component : object->Components()) {
     if (component->IsDestroyed()) continue;
     const std::type_info& type = typeid(*component);
     if (type == typeid(RectTransform)) {
-      rect = static_cast<const RectTransform*>(component.get());
-    } else if (type == typeid(Canvas)) {
-      if (!isRoot && !static_cast<const Canvas*>(component.get())->IsEnabled()) return;
-    } else if (type == typeid(CanvasGroup)) {
-      groups.Apply(*static_cast<const CanvasGroup*>(component.get()));
+      parts.rect = static_cast<const RectTransform*>(component.get());
+    } else if (type == typeid(Canvas) || type == typeid(CanvasGroup)) {
+      parts.canvasesAndGroups.push_back(component.get());
+    } else if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+      parts.graphics.push_back(graphic);
     }
   }
-  const UiFrame frame = isRoot || !rect ? parentFrame : rect->Place(parentFrame);
-  for (const auto& component : object->Components()) {
-    auto* graphic = dynamic_cast<Graphic*>(component.get());
-    if (graphic && graphic->IsActiveAndEnabled()) {
-      out.push_back({graphic, canvas, frame, frame.ScreenRect(), groups});
+  return parts;
+}
+
+void CanvasRegistry::Visit(GameObject* object, const UiFrame& parentFrame, bool isRoot,
+                           CanvasGroupEffect groups, Canvas* canvas,
+                           std::vector<UiElement>& out) const {
+  const Parts& parts = PartsOf(object);
+  for (const Component* component : parts.canvasesAndGroups) {
+    if (component->IsDestroyed()) continue;
+    if (const auto* nested = dynamic_cast<const Canvas*>(component)) {
+      if (!isRoot && !nested->IsEnabled()) return;
+    } else {
+      groups.Apply(*static_cast<const CanvasGroup*>(component));
     }
+  }
+  const UiFrame frame = isRoot || !parts.rect ? parentFrame : parts.rect->Place(parentFrame);
+  for (Graphic* graphic : parts.graphics) {
+    if (graphic->IsActiveAndEnabled()) out.push_back({graphic, canvas, frame, frame.ScreenRect(), groups});
   }
   for (Transform* child : object->GetTransform()->Children()) {
     GameObject* next = child->GetGameObject();

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -35,10 +36,20 @@ class CanvasRegistry : public WorldSystem {
   void CollectElements(std::vector<UiElement>& out) const;
 
  private:
+  // The UI components of one object, in their order: sorted out once rather than cast every
+  // frame, and again after the World's structure has changed.
+  struct Parts {
+    const RectTransform* rect = nullptr;
+    std::vector<const Component*> canvasesAndGroups;
+    std::vector<Graphic*> graphics;
+  };
+  const Parts& PartsOf(const GameObject* object) const;
   void Visit(GameObject* object, const UiFrame& parentFrame, bool isRoot, CanvasGroupEffect groups,
              Canvas* canvas, std::vector<UiElement>& out) const;
 
   std::vector<Canvas*> canvases_;
+  mutable std::unordered_map<const GameObject*, Parts> parts_;
+  mutable std::uint64_t partsVersion_ = 0;
   std::uint64_t sequence_ = 0;
 };
 

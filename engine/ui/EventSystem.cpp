@@ -45,12 +45,17 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) const {
   World::Current().GetSystem<CanvasRegistry>().CollectElements(elements_);
   std::vector<GameObject*> hits;
   for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
-    if (!it->graphic->GetRaycastTarget() || !it->groups.blocksRaycasts) continue;
-    if (!it->screenRect.Contains(screenPoint)) continue;
+    if (!Catches(*it, screenPoint)) continue;
     GameObject* object = it->graphic->GetGameObject();
     if (hits.empty() || hits.back() != object) hits.push_back(object);  // an Image and a Text on one object
   }
   return hits;
+}
+
+bool EventSystem::Catches(const UiElement& element, Vector2 screenPoint) {
+  const Rect& rect = element.screenRect;
+  return element.graphic->GetRaycastTarget() && element.groups.blocksRaycasts && rect.width > 0 &&
+         rect.height > 0 && rect.Contains(screenPoint);
 }
 
 GameObject* EventSystem::TopmostAt(Vector2 screenPoint) const {

@@ -28,6 +28,9 @@ class EventSystem : public WorldSystem {
 
   // Every element under the point that catches touches, topmost first.
   std::vector<GameObject*> RaycastAll(Vector2 screenPoint) const;
+  // Whether one collected element catches a touch at the point: a raycast target under groups
+  // that block raycasts, covering the point. One scaled to nothing covers no point at all.
+  static bool Catches(const UiElement& element, Vector2 screenPoint);
   // Whether the pointer is over an element that catches touches.
   bool IsPointerOverGameObject() const;
   // The object whose handler holds the current press, or null.

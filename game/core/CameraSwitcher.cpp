@@ -4,8 +4,10 @@
 #include "game/core/DeviceTypeChecker.h"
 #include "game/core/GameManager.h"
 #include "game/core/MiniLevel.h"
+#include "game/customization/LunchBoxCustomization.h"
 #include "game/lunchbox/LunchBox.h"
 #include "game/lunchbox/LunchBoxData.h"
+#include "game/lunchbox/LunchBoxStacked.h"
 
 namespace game {
 
@@ -14,6 +16,9 @@ void CameraSwitcher::OnEnable() {
   MiniLevel::s_OnStateChanged_event.Add(this, &CameraSwitcher::OnMiniLevelState);
   GameManager::s_OnStateChanged_event.Add(this, &CameraSwitcher::OnGameState);
   LunchBoxData::s_LunchBoxType_event.Add(this, &CameraSwitcher::OnLunchBoxType);
+  LunchBoxStacked::s_OnLBStackedState_event.Add(this, &CameraSwitcher::OnLBStackedState);
+  LunchBoxStacked::s_LBStackedFinished_event.Add(this, &CameraSwitcher::OnLBStackedFinished);
+  LunchBoxCustomization::s_OnLBCustomizationState_event.Add(this, &CameraSwitcher::OnLBCustomizationState);
 }
 
 void CameraSwitcher::OnDisable() {
@@ -21,6 +26,9 @@ void CameraSwitcher::OnDisable() {
   MiniLevel::s_OnStateChanged_event.Remove(this, &CameraSwitcher::OnMiniLevelState);
   GameManager::s_OnStateChanged_event.Remove(this, &CameraSwitcher::OnGameState);
   LunchBoxData::s_LunchBoxType_event.Remove(this, &CameraSwitcher::OnLunchBoxType);
+  LunchBoxStacked::s_OnLBStackedState_event.Remove(this, &CameraSwitcher::OnLBStackedState);
+  LunchBoxStacked::s_LBStackedFinished_event.Remove(this, &CameraSwitcher::OnLBStackedFinished);
+  LunchBoxCustomization::s_OnLBCustomizationState_event.Remove(this, &CameraSwitcher::OnLBCustomizationState);
 }
 
 void CameraSwitcher::Start() { animator_ = GetComponent<engine::Animator>(); }
@@ -59,12 +67,28 @@ void CameraSwitcher::OnMiniLevelState(MiniLevelState, MiniLevelType type) { curr
 
 void CameraSwitcher::OnLunchBoxType(LunchBoxType type) { currentLunchBoxType = type; }
 
+void CameraSwitcher::OnLBStackedState(LunchBoxStackedState state) {
+  if (state == LunchBoxStackedState::Unstacked) PlayShot("LBStackedPlaceFood");
+  if (state == LunchBoxStackedState::StackingLayer) PlayShot("LBStackedSelectLayer");
+}
+
+void CameraSwitcher::OnLBStackedFinished() { PlayShot("LBStackedFinish"); }
+
 void CameraSwitcher::OnGameState(GameState state) {
   switch (state) {
     case GameState::KitchenUpgrade: PlayShot("KitchenUpgrade"); break;
     case GameState::LunchBoxCustomization: PlayShot("LBCustomization"); break;
     case GameState::GamePlay: PlayShot("Start"); break;
     default: break;
+  }
+}
+
+void CameraSwitcher::OnLBCustomizationState(LBCustomizationState state) {
+  switch (state) {
+    case LBCustomizationState::SelectLunchBox: PlayShot("LBCustomization"); break;
+    case LBCustomizationState::SelectColor: PlayShot("LBCustomization_SelectColor"); break;
+    case LBCustomizationState::PlaceStikers: PlayShot("LBCustomization_PlaceStickers"); break;
+    case LBCustomizationState::none: break;
   }
 }
 

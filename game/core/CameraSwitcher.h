@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "game/core/GameState.h"
 #include "game/core/MiniLevelState.h"
+#include "game/customization/LBCustomizationState.h"
+#include "game/lunchbox/LunchBoxStackedState.h"
 #include "game/lunchbox/LunchBoxState.h"
 #include "game/lunchbox/LunchBoxType.h"
 
@@ -24,7 +26,10 @@ class CameraSwitcher : public engine::Behaviour {
   void OnLunchBoxState(LunchBoxState state);
   void OnMiniLevelState(MiniLevelState state, MiniLevelType type);
   void OnGameState(GameState state);
+  void OnLBCustomizationState(LBCustomizationState state);
   void OnLunchBoxType(LunchBoxType type);
+  void OnLBStackedState(LunchBoxStackedState state);
+  void OnLBStackedFinished();
 
  protected:
   void OnEnable() override;

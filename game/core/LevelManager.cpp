@@ -14,6 +14,7 @@
 #include "game/progression/DailyRewardSystem.h"
 #include "game/progression/Unlockable.h"
 #include "game/progression/UnlockablePoper.h"
+#include "game/ui/CelebrationScreenUI.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -149,18 +150,11 @@ engine::Routine LevelManager::StartMiniLevels() {
       return !panels || !panels->congratsWaiting;
     });
 
-    UIManager::Instance()->ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.25f, true);
-    engine::Ref<LevelManager> self(this);
-    CoinManager::Instance()->ShowCurrentCoinsUI_Animate(0.25f, [self] {
-      if (LevelManager* manager = self.Get()) manager->SavePositionPastLevel();
-    });
-    co_await engine::Until([] { return CoinManager::Instance()->State() == CoinManagerState::Done; });
-
-    UIManager::Instance()->ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.5f, false);
-    level.ChangeState(MiniLevelState::ShowPopups);
-    co_await engine::Seconds(0.1f);
-
-    co_await engine::Until([this] { return popUpsClosed; });
+    if (CelebrationScreenUI* celebration = UIManager::Instance()->CelebrationScreen.Get()) {
+      co_await CelebrateAndPay(level, *celebration);
+    } else {
+      co_await PayWithCoinOverlay(level);
+    }
 
     if (ScreenFader::Instance()->State() != ScreenFaderState::Showing) ScreenFader::Instance()->ShowScreenFade();
     level.ChangeState(MiniLevelState::Completed);
@@ -174,6 +168,44 @@ engine::Routine LevelManager::StartMiniLevels() {
     SetHalt(GameHaltState::none);
     AdvancePosition();
   }
+}
+
+std::function<void()> LevelManager::SavePositionWithPayout() {
+  engine::Ref<LevelManager> self(this);
+  return [self] {
+    if (LevelManager* manager = self.Get()) manager->SavePositionPastLevel();
+  };
+}
+
+// The celebration pays the box: it opens over the unlock windows, which play meanwhile, and its
+// choice commits the payout with the next position. The day goes on once both are over.
+engine::Routine LevelManager::CelebrateAndPay(MiniLevel& level, CelebrationScreenUI& celebration) {
+  UIManager* ui = UIManager::Instance();
+  engine::Ref<CelebrationScreenUI> screen(&celebration);
+  celebration.ExpectPayout(SavePositionWithPayout());
+  ui->ShowDisplayUIScreen(UIScreenType::CelebrationScreen, 0.25f, true);
+  ui->ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.25f, true);
+  co_await engine::Until([&screen] {
+    return !screen || (screen->State() == UIScreenState::Opened && screen->GetGameObject()->ActiveInHierarchy());
+  });
+
+  level.ChangeState(MiniLevelState::ShowPopups);
+  co_await engine::Seconds(0.1f);
+  co_await engine::Until([this, &screen] {
+    return popUpsClosed && (!screen || (screen->PayoutCommitted() && !screen->GetGameObject()->ActiveInHierarchy()));
+  });
+}
+
+// Without a celebration panel the coin overlay banks the payout before the unlock windows.
+engine::Routine LevelManager::PayWithCoinOverlay(MiniLevel& level) {
+  UIManager::Instance()->ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.25f, true);
+  CoinManager::Instance()->ShowCurrentCoinsUI_Animate(0.25f, SavePositionWithPayout());
+  co_await engine::Until([] { return CoinManager::Instance()->State() == CoinManagerState::Done; });
+
+  UIManager::Instance()->ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.5f, false);
+  level.ChangeState(MiniLevelState::ShowPopups);
+  co_await engine::Seconds(0.1f);
+  co_await engine::Until([this] { return popUpsClosed; });
 }
 
 LevelManager::NextLevel LevelManager::NextAfterCurrent() const {

@@ -11,9 +11,12 @@
 #include "game/lunchbox/LunchBoxType.h"
 #include "game/monetization/LumoAnalyticsService.h"
 
+#include <functional>
 #include <vector>
 
 namespace game {
+
+class CelebrationScreenUI;
 
 class LevelManager : public engine::Behaviour {
  public:
@@ -57,6 +60,10 @@ class LevelManager : public engine::Behaviour {
 
  private:
   engine::Routine StartMiniLevels();
+  engine::Routine CelebrateAndPay(MiniLevel& level, CelebrationScreenUI& celebration);
+  engine::Routine PayWithCoinOverlay(MiniLevel& level);
+  // What the payout commits with it: the position past the current level.
+  std::function<void()> SavePositionWithPayout();
   // Where the day goes on after the current level: a position inside the list, or the list's
   // size when the day is over.
   struct NextLevel {

@@ -5,6 +5,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/SimpleSaveSystem.h"
 #include "game/lunchbox/LunchBoxSetting.h"
+#include "game/lunchbox/LunchBoxStackLayer.h"
+#include "game/lunchbox/LunchBoxStacked.h"
 #include "game/monetization/GamePanel.h"
 #include "game/monetization/VoskGameManager.h"
 #include "game/monetization/ZorvAdsManager.h"
@@ -12,6 +14,8 @@
 #include "game/placement/FoodPlacer.h"
 #include "game/placement/LevelFoodSetting.h"
 #include "game/placement/Placement.h"
+#include "game/special/InsideBoxPlacementColliders.h"
+#include "game/toppings/ToppingPlacer.h"
 #include "game/ui/StartScreenUI.h"
 
 #include <algorithm>
@@ -29,6 +33,7 @@ void HideGamePanel() {
 
 void LunchBox::OnEnable() {
   if (!animator) animator = GetComponent<engine::Animator>();
+  if (!lunchBoxStacked_ref) lunchBoxStacked_ref = GetComponent<LunchBoxStacked>();
   if (animator) {
     animator->AddEventListener("OnOpenStartAnimEvent", this, &LunchBox::OnOpenStartAnimEvent);
     animator->AddEventListener("OnOpendAnimEvent", this, &LunchBox::OnOpendAnimEvent);
@@ -39,6 +44,8 @@ void LunchBox::OnEnable() {
   FoodPlacer::s_ReloadButtonClicked_event.Add(this, &LunchBox::RemoveAllFoodItems);
   StartScreenUI::s_PlayButtonClicked_event.Add(this, &LunchBox::OnPlayButtonClicked);
   LevelFoodSetting::s_FoodSetsEmpty_event.Add(this, &LunchBox::OnEmptyFoodSets);
+  ToppingPlacer::s_ToppingsOk_Button_Clicked_event.Add(this, &LunchBox::OnToppingOkButtonClicked);
+  InsideBoxPlacementColliders::s_AllPlacementsCompleted_event.Add(this, &LunchBox::OnAllPlacementsCompleted);
 }
 
 void LunchBox::OnDisable() {
@@ -47,6 +54,8 @@ void LunchBox::OnDisable() {
   FoodPlacer::s_ReloadButtonClicked_event.Remove(this, &LunchBox::RemoveAllFoodItems);
   StartScreenUI::s_PlayButtonClicked_event.Remove(this, &LunchBox::OnPlayButtonClicked);
   LevelFoodSetting::s_FoodSetsEmpty_event.Remove(this, &LunchBox::OnEmptyFoodSets);
+  ToppingPlacer::s_ToppingsOk_Button_Clicked_event.Remove(this, &LunchBox::OnToppingOkButtonClicked);
+  InsideBoxPlacementColliders::s_AllPlacementsCompleted_event.Remove(this, &LunchBox::OnAllPlacementsCompleted);
   if (animator) {
     animator->RemoveEventListener("OnOpenStartAnimEvent", this);
     animator->RemoveEventListener("OnOpendAnimEvent", this);
@@ -56,6 +65,7 @@ void LunchBox::OnDisable() {
 
 void LunchBox::Start() {
   lunchBoxSetting = GetComponent<LunchBoxSetting>();
+  lunchBoxStacked_ref = GetComponent<LunchBoxStacked>();
   const bool jumpToOpen = lunchBoxSetting && lunchBoxSetting->JumpToOpen;
   const bool isPopper = lunchBoxSetting && lunchBoxSetting->IsPopperBox;
   if (jumpToOpen && !isPopper) {
@@ -119,6 +129,11 @@ engine::Routine LunchBox::OpenAfterZoom() {
 }
 
 void LunchBox::OnEmptyFoodSets() {
+  if (lunchBoxSetting && lunchBoxSetting->HasToppings) {
+    ChangeState(LunchBoxState::PlaceToppings, 0.0f);
+    return;
+  }
+  if (LunchBoxStacked* stacked = lunchBoxStacked_ref.Get()) stacked->QuickCloseSelected();
   ChangeState(LunchBoxState::Close, 0.0f);
   StartCoroutine(FinsihBox());
 }
@@ -155,12 +170,29 @@ void LunchBox::AddItems(FoodItem* foodItem) {
                                  [foodItem](const engine::Ref<FoodItem>& item) { return item.Get() == foodItem; });
   if (known) return;
   foodItems.emplace_back(foodItem);
-  if (foodItems_Holder) foodItem->GetTransform()->SetParent(foodItems_Holder.Get(), true);
+  // The tray of a stacked box holds its own food, so it rides with the tray.
+  if (foodItems_Holder && !lunchBoxStacked_ref) foodItem->GetTransform()->SetParent(foodItems_Holder.Get(), true);
   s_FoodItemAdded_event.Invoke(foodItem);
+}
+
+LunchBoxStacked* LunchBox::Stacked() const { return lunchBoxStacked_ref.Get(); }
+
+bool LunchBox::Holds(const FoodItem* foodItem) const {
+  return std::any_of(foodItems.begin(), foodItems.end(),
+                     [foodItem](const engine::Ref<FoodItem>& item) { return item.Get() == foodItem; });
 }
 
 void LunchBox::RemoveItems() {
   std::erase_if(foodItems, [](const engine::Ref<FoodItem>& item) { return !item; });
+  if (LunchBoxStacked* stacked = lunchBoxStacked_ref.Get()) {
+    LunchBoxStackLayer* layer = stacked->SelectedLayer();
+    if (layer == nullptr) return;
+    auto& layerItems = layer->FoodItems();
+    std::erase_if(layerItems, [](const engine::Ref<FoodItem>& item) { return !item; });
+    if (layerItems.empty() || !Holds(layerItems.back().Get())) return;
+    RemoveItem(layerItems.back().Get());
+    return;
+  }
   if (!foodItems.empty()) RemoveItem(foodItems.back().Get());
 }
 
@@ -173,11 +205,30 @@ void LunchBox::RemoveItem(FoodItem* foodItem) {
     placement->ChangeState(PlacementState::NotUsed);
   }
   s_FoodItemRemoved_event.Invoke(foodItem);
-  std::erase_if(foodItems, [foodItem](const engine::Ref<FoodItem>& item) { return item.Get() == foodItem; });
+  const auto same = [foodItem](const engine::Ref<FoodItem>& item) { return item.Get() == foodItem; };
+  std::erase_if(foodItems, same);
+  if (lunchBoxStacked_ref) {
+    for (LunchBoxStackLayer* layer : GetComponentsInChildren<LunchBoxStackLayer>(true)) std::erase_if(layer->FoodItems(), same);
+  }
   engine::Destroy(foodItem->GetGameObject());
 }
 
 void LunchBox::RemoveAllFoodItems() {
+  if (LunchBoxStacked* stacked = lunchBoxStacked_ref.Get()) {
+    LunchBoxStackLayer* layer = stacked->SelectedLayer();
+    if (layer == nullptr) return;
+    // Only the tray that is out is emptied; the food on the other trays stays.
+    const std::vector<engine::Ref<FoodItem>> layerItems = layer->FoodItems();
+    for (const engine::Ref<FoodItem>& item : layerItems) {
+      FoodItem* food = item.Get();
+      if (food == nullptr || !Holds(food)) continue;
+      std::erase_if(foodItems, [food](const engine::Ref<FoodItem>& listed) { return listed.Get() == food; });
+      s_AllFoodItemsInLayerRemoved_event.Invoke(food);
+      engine::Destroy(food->GetGameObject());
+    }
+    layer->FoodItems().clear();
+    return;
+  }
   for (const engine::Ref<FoodItem>& item : foodItems) {
     if (item) engine::Destroy(item->GetGameObject());
   }

@@ -15,6 +15,7 @@ namespace game {
 
 class FoodItem;
 class LunchBoxSetting;
+class LunchBoxStacked;
 
 class LunchBox : public engine::Behaviour {
  public:
@@ -39,6 +40,7 @@ class LunchBox : public engine::Behaviour {
   engine::Ref<engine::Feedback> boxFinished_FB;
 
   LunchBoxState State() const { return State_; }
+  LunchBoxStacked* Stacked() const;
   const std::vector<engine::Ref<FoodItem>>& FoodItems() const { return foodItems; }
 
   // Applies `state` after `delay` seconds (0 still waits a frame). Requests are neither queued
@@ -49,6 +51,7 @@ class LunchBox : public engine::Behaviour {
   // Takes one food out the way undo takes the last: its spot is freed unless foods are stacked
   // on it, the removal is announced (its tray set shows a copy again), the food is destroyed.
   void RemoveItem(FoodItem* foodItem);
+  bool Holds(const FoodItem* foodItem) const;
   void RemoveItems();
   void RemoveAllFoodItems();
   void OnPlayButtonClicked();
@@ -78,6 +81,7 @@ class LunchBox : public engine::Behaviour {
   LunchBoxState State_ = LunchBoxState::none;
   engine::Ref<LunchBoxSetting> lunchBoxSetting;
   engine::Ref<engine::Animator> animator;
+  engine::Ref<LunchBoxStacked> lunchBoxStacked_ref;  // absent on ordinary boxes
 };
 
 }  // namespace game

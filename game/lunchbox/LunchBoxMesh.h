@@ -12,9 +12,15 @@ class Texture;
 
 namespace game {
 
+// Which material of a colour scheme a part wears; the inside floor keeps its own, so the food
+// always lies on the same cream liner.
+enum class LunchBoxColorRole { Body, Lid, Accent, Unpainted };
+
 class LunchBoxMesh : public engine::Behaviour {
  public:
   static constexpr const char* kMainTex = "_MainTex";
+
+  LunchBoxColorRole colorRole = LunchBoxColorRole::Body;
 
   void ApplyMaterial(std::shared_ptr<engine::Material> material);
   // Only this renderer changes; the shared material stays as it is.

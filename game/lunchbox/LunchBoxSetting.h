@@ -10,6 +10,8 @@ class LunchBoxSetting : public engine::Component {
   bool JumpToOpen = false;
   bool IsPopperBox = false;
   bool IsStackedBox = false;
+  // The box takes toppings once its tray is used up, and closes on the toppings OK button.
+  bool HasToppings = false;
 };
 
 }  // namespace game

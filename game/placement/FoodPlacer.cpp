@@ -8,6 +8,7 @@
 #include "game/core/MiniLevel.h"
 #include "game/core/SimpleSaveSystem.h"
 #include "game/lunchbox/LunchBox.h"
+#include "game/lunchbox/LunchBoxStacked.h"
 #include "game/monetization/AdPlaySequenceSystem.h"
 #include "game/monetization/OppoAdView.h"
 #include "game/monetization/VoskGameManager.h"
@@ -49,6 +50,7 @@ void FoodPlacer::OnEnable() {
   LunchBox::s_OnStateChanged_event.Add(this, &FoodPlacer::OnLunchBoxState);
   s_FoodItemSpawned_event.Add(this, &FoodPlacer::OnInitialFoodItemPlaced);
   CoinManager::s_CoinManagerState_event.Add(this, &FoodPlacer::DisableProgressionIndication);
+  LunchBoxStacked::s_OnLBStackedState_event.Add(this, &FoodPlacer::OnLBStackedState);
   BindButtons(true);
 }
 
@@ -62,6 +64,7 @@ void FoodPlacer::OnDisable() {
   LunchBox::s_OnStateChanged_event.Remove(this, &FoodPlacer::OnLunchBoxState);
   s_FoodItemSpawned_event.Remove(this, &FoodPlacer::OnInitialFoodItemPlaced);
   CoinManager::s_CoinManagerState_event.Remove(this, &FoodPlacer::DisableProgressionIndication);
+  LunchBoxStacked::s_OnLBStackedState_event.Remove(this, &FoodPlacer::OnLBStackedState);
   BindButtons(false);
 }
 
@@ -236,6 +239,9 @@ void FoodPlacer::SetButtonsActive(bool active) {
 
 void FoodPlacer::OnInitialFoodItemPlaced(FoodItem*) { SetButtonsActive(true); }
 
+// Undo and reload act on the tray that is out, so they show only while one is.
+void FoodPlacer::OnLBStackedState(LunchBoxStackedState state) { SetButtonsActive(state == LunchBoxStackedState::Unstacked); }
+
 void FoodPlacer::OnMiniLvlState(MiniLevelState state, MiniLevelType type) {
   if (state == MiniLevelState::Playing) {
     GameManager::Instance()->ChangeHaltState(GameHaltState::none);
@@ -247,7 +253,8 @@ void FoodPlacer::OnMiniLvlState(MiniLevelState state, MiniLevelType type) {
 }
 
 void FoodPlacer::OnLunchBoxState(LunchBoxState state) {
-  if (state == LunchBoxState::Close) SetButtonsActive(false);
+  // Undo and reload act on the tray, which is gone while the box takes toppings.
+  if (state == LunchBoxState::Close || state == LunchBoxState::PlaceToppings) SetButtonsActive(false);
   if (state == LunchBoxState::FinishClosed && currentLevelType != MiniLevelType::ThemedLevel) {
     EnableProgressionIndication();
   }

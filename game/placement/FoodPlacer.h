@@ -24,6 +24,7 @@ enum class MiniLevelState : std::int32_t;
 enum class MiniLevelType : std::int32_t;
 enum class LunchBoxState : std::int32_t;
 enum class CoinManagerState : std::int32_t;
+enum class LunchBoxStackedState : std::int32_t;
 
 class FoodPlacer : public engine::Behaviour {
  public:
@@ -70,6 +71,7 @@ class FoodPlacer : public engine::Behaviour {
   void OnMiniLvlState(MiniLevelState state, MiniLevelType type);
   void OnLunchBoxState(LunchBoxState state);
   void OnInitialFoodItemPlaced(FoodItem* foodItem);
+  void OnLBStackedState(LunchBoxStackedState state);
 
   FoodItemSet* Selected_FoodItemSet() const;
   bool CanSpawn() const { return canSpawn; }

@@ -9,6 +9,7 @@
 #include "game/core/SimpleSaveSystem.h"
 #include "game/lunchbox/LunchBox.h"
 #include "game/lunchbox/LunchBoxPart.h"
+#include "game/lunchbox/LunchBoxStackLayer.h"
 #include "game/lunchbox/PoperPop.h"
 #include "game/monetization/AdPlaySequenceSystem.h"
 #include "game/placement/FoodItem.h"
@@ -59,6 +60,7 @@ void FoodPlacerRaycast::OnEnable() {
   PlayerInput::s_OnUserTapandHoldingInp_event.Add(this, &FoodPlacerRaycast::Raycast_PerfectionChecker);
   PlayerInput::s_OnUserTapandHoldingInp_FixedUpdate_event.Add(this, &FoodPlacerRaycast::Raycast_FoodItems);
   PlayerInput::s_OnUserTapandHoldingInp_event.Add(this, &FoodPlacerRaycast::Raycast_PoperPop);
+  PlayerInput::s_OnUserTapInp_event.Add(this, &FoodPlacerRaycast::Raycast_ToControlStackedLunchBox);
   LevelFoodSetting::s_SendScrollBarCam_event.Add(this, &FoodPlacerRaycast::SetScrollBarCam);
 }
 
@@ -72,6 +74,7 @@ void FoodPlacerRaycast::OnDisable() {
   PlayerInput::s_OnUserTapandHoldingInp_event.Remove(this, &FoodPlacerRaycast::Raycast_PerfectionChecker);
   PlayerInput::s_OnUserTapandHoldingInp_FixedUpdate_event.Remove(this, &FoodPlacerRaycast::Raycast_FoodItems);
   PlayerInput::s_OnUserTapandHoldingInp_event.Remove(this, &FoodPlacerRaycast::Raycast_PoperPop);
+  PlayerInput::s_OnUserTapInp_event.Remove(this, &FoodPlacerRaycast::Raycast_ToControlStackedLunchBox);
   LevelFoodSetting::s_SendScrollBarCam_event.Remove(this, &FoodPlacerRaycast::SetScrollBarCam);
 }
 
@@ -197,6 +200,14 @@ void FoodPlacerRaycast::Raycast_PoperPop() {
   engine::Collider* hit = CastFromMain(m_LunchBox_layer);
   if (!IsPart(hit, LunchBoxParts::PoperPop)) return;
   if (PoperPop* popper = hit->GetGameObject()->GetComponentInParent<PoperPop>()) popper->Pop();
+}
+
+void FoodPlacerRaycast::Raycast_ToControlStackedLunchBox() {
+  engine::Collider* hit = CastFromMain(m_LunchBox_layer);
+  if (!IsPart(hit, LunchBoxParts::BoxStackLayer)) return;
+  if (LunchBoxStackLayer* layer = hit->GetGameObject()->GetComponentInParent<LunchBoxStackLayer>()) {
+    layer->SetParent_SelectedLayer();
+  }
 }
 
 void FoodPlacerRaycast::Raycast_ToControlLunchBox() {

@@ -54,6 +54,7 @@ class FoodPlacerRaycast : public engine::Behaviour {
   void Raycast_PerfectionChecker();
   void Raycast_FoodItems();
   void Raycast_PoperPop();
+  void Raycast_ToControlStackedLunchBox();
   // An entry point a scene may bind to a lid tap; nothing in the game calls it.
   void Raycast_ToControlLunchBox();
   void SetScrollBarCam(engine::Camera* camera);

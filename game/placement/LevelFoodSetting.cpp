@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/SimpleSaveSystem.h"
 #include "game/lunchbox/LunchBox.h"
+#include "game/lunchbox/LunchBoxStacked.h"
 #include "game/monetization/AdPlaySequenceSystem.h"
 #include "game/placement/FoodItem.h"
 #include "game/placement/FoodItemSet.h"
@@ -34,6 +35,8 @@ void LevelFoodSetting::OnEnable() {
   FoodPlacerRaycast::s_ScrollStarted_event.Add(this, &LevelFoodSetting::DisableScrollTutorial);
   FoodPlacer::s_FoodItemSpawned_event.Add(this, &LevelFoodSetting::DisableSelectTutorial);
   LunchBox::s_OnStateChanged_event.Add(this, &LevelFoodSetting::OnLunchBoxStateChanged);
+  LunchBoxStacked::s_OnLBStackedState_event.Add(this, &LevelFoodSetting::OnLBStackedState);
+  LunchBoxStacked::s_OnLBStackedState_event.Add(this, &LevelFoodSetting::OnLBStackedState_ForTutorial);
   if (!IsStacked_LFS) {
     EnableSelectTutorial();
   } else {
@@ -51,6 +54,8 @@ void LevelFoodSetting::OnDisable() {
   FoodPlacerRaycast::s_ScrollStarted_event.Remove(this, &LevelFoodSetting::DisableScrollTutorial);
   FoodPlacer::s_FoodItemSpawned_event.Remove(this, &LevelFoodSetting::DisableSelectTutorial);
   LunchBox::s_OnStateChanged_event.Remove(this, &LevelFoodSetting::OnLunchBoxStateChanged);
+  LunchBoxStacked::s_OnLBStackedState_event.Remove(this, &LevelFoodSetting::OnLBStackedState);
+  LunchBoxStacked::s_OnLBStackedState_event.Remove(this, &LevelFoodSetting::OnLBStackedState_ForTutorial);
 }
 
 void LevelFoodSetting::AddFoodItemsSetsToList() {
@@ -152,6 +157,24 @@ void LevelFoodSetting::DisableScrollTutorial(FoodItem*) { DisableScrollTutorial(
 void LevelFoodSetting::OnLunchBoxStateChanged(LunchBoxState state) {
   // The tray goes away for the topping stage.
   if (state == LunchBoxState::PlaceToppings) GetGameObject()->SetActive(false);
+}
+
+// The tray is offered only while a tray of the stack is out.
+void LevelFoodSetting::OnLBStackedState(LunchBoxStackedState state) {
+  if (state == LunchBoxStackedState::Unstacked) {
+    SetActiveIfAny(threeDScrollBar, true);
+    AddFoodItemsSetsToList();
+    return;
+  }
+  SetActiveIfAny(threeDScrollBar, false);
+  SetActiveIfAny(tutorial_ScrollGobj, false);
+  SetActiveIfAny(tutorial_SelectGobj, false);
+}
+
+void LevelFoodSetting::OnLBStackedState_ForTutorial(LunchBoxStackedState state) {
+  if (state != LunchBoxStackedState::Unstacked) return;
+  EnableSelectTutorial();
+  LunchBoxStacked::s_OnLBStackedState_event.Remove(this, &LevelFoodSetting::OnLBStackedState_ForTutorial);
 }
 
 }  // namespace game

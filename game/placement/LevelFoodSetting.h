@@ -17,6 +17,7 @@ namespace game {
 class FoodItem;
 class FoodItemSet;
 enum class LunchBoxState : std::int32_t;
+enum class LunchBoxStackedState : std::int32_t;
 
 class LevelFoodSetting : public engine::Behaviour {
  public:
@@ -42,6 +43,8 @@ class LevelFoodSetting : public engine::Behaviour {
   void DisableScrollTutorial();
   void DisableScrollTutorial(FoodItem* foodItem);
   void OnLunchBoxStateChanged(LunchBoxState state);
+  void OnLBStackedState(LunchBoxStackedState state);
+  void OnLBStackedState_ForTutorial(LunchBoxStackedState state);
 
   const std::vector<FoodItemSet*>& FoodItemSets() const { return foodItemSets; }
   const std::vector<FoodItemSet*>& EmptySets() const { return emptySets; }

@@ -1,5 +1,6 @@
 #include "game/placement/OutsideFoodReturner.h"
 
+#include "engine/core/ObjectsOfType.h"
 #include "engine/facilities/Feedback.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,11 +20,23 @@ LunchBox* OutsideFoodReturner::Box() const {
   return box != nullptr && box->State() == LunchBoxState::Opened ? box : nullptr;
 }
 
+// A food is judged against the floor it was put on: the box's own, or the tray of a stacked box
+// that holds it, which may stand out in front of the box.
+const engine::Transform& OutsideFoodReturner::FloorOf(const FoodItem& food) const {
+  const engine::Transform* holder = food.GetTransform()->GetParent();
+  if (holder == nullptr || holder == GetTransform()) return *GetTransform();
+  const engine::Transform* floor = holder->GetParent();
+  for (const engine::Transform* t = floor; t != nullptr; t = t->GetParent()) {
+    if (t == GetTransform()) return floor == nullptr ? *GetTransform() : *floor;
+  }
+  return *GetTransform();
+}
+
 bool OutsideFoodReturner::IsInside(const FoodItem& food) const {
   const engine::Collider* bounds = food.GetComponent<engine::Collider>();
   const engine::Vector3 middle = bounds ? food.GetTransform()->TransformPoint(bounds->GetCenter())
                                         : food.GetTransform()->GetPosition();
-  const engine::Vector3 p = GetTransform()->InverseTransformPoint(middle);
+  const engine::Vector3 p = FloorOf(food).InverseTransformPoint(middle);
   return std::abs(p.x) <= innerSize.x * 0.5f && std::abs(p.z) <= innerSize.y * 0.5f && p.y >= 0.0f &&
          p.y <= wallHeight;
 }
@@ -74,7 +87,7 @@ void OutsideFoodReturner::FixedUpdate() {
   for (Watch& watch : watched_) {
     if (!Falls(watch)) continue;
     FoodItem* food = watch.food.Get();
-    if (GetTransform()->InverseTransformPoint(food->GetTransform()->GetPosition()).y < -kFallenBelow) {
+    if (FloorOf(*food).InverseTransformPoint(food->GetTransform()->GetPosition()).y < -kFallenBelow) {
       outside.push_back(food);
       continue;
     }
@@ -106,8 +119,10 @@ bool OutsideFoodReturner::Settling() const {
 }
 
 bool OutsideFoodReturner::AnyBoxSettling() {
-  const std::vector<OutsideFoodReturner*> returners = engine::FindObjectsOfType<OutsideFoodReturner>();
-  return std::any_of(returners.begin(), returners.end(), [](const OutsideFoodReturner* r) { return r->Settling(); });
+  // Asked every frame while the tray waits for the box to settle.
+  static engine::ObjectsOfType<OutsideFoodReturner> returners;
+  const std::vector<OutsideFoodReturner*>& active = returners.Active();
+  return std::any_of(active.begin(), active.end(), [](const OutsideFoodReturner* r) { return r->Settling(); });
 }
 
 void OutsideFoodReturner::Return(FoodItem& food) {

@@ -50,6 +50,7 @@ class OutsideFoodReturner : public engine::Behaviour {
     float still = 0.0f;   // seconds it has been slow
     float moving = 0.0f;  // seconds since it last was
   };
+  const engine::Transform& FloorOf(const FoodItem& food) const;
   static bool Hanging(const FoodItem& food);
   static bool Falls(const Watch& watch);
   static bool Judged(const Watch& watch);

@@ -1,7 +1,7 @@
 #pragma once
-// Keeps the two-finger gesture object (pinch and twist for stickers) switched off outside the
-// sticker stage: any change of the game's state turns it off. The customisation stages switch it
-// on while stickers are being placed.
+// Switches the two-finger gesture object (pinch and twist for stickers) on exactly while stickers
+// are being placed: the sticker stage turns it on, any other stage and any change of the game's
+// state turn it off.
 #include "engine/core/Engine.h"
 
 #include <cstdint>
@@ -9,16 +9,21 @@
 namespace game {
 
 enum class GameState : std::int32_t;
+enum class LBCustomizationState : std::int32_t;
 
 class Player : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> touchGesture_Gobj;
 
+  void OnLBCustomizationState(LBCustomizationState state);
   void OnGameState(GameState state);
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  void ShowGestures(bool shown);
 };
 
 }  // namespace game

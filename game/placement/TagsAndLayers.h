@@ -12,10 +12,10 @@ struct TagsAndLayers {
     int layer;
   };
   // "Default" and "Ignore Raycast" are the engine's own; the game's layers start at 8.
-  static constexpr std::array<LayerEntry, 11> kLayers = {{
+  static constexpr std::array<LayerEntry, 12> kLayers = {{
       {"Default", 0}, {"Ignore Raycast", 2}, {"FoodItem", 8}, {"Picked", 9}, {"LunchBox", 10},
       {"3DScrollBar", 11}, {"LunchBoxDivider", 12}, {"PlacementPoint", 13}, {"SpecialItem", 14},
-      {"PerfectionChecker", 15}, {"3DScroolBarElements", 16},
+      {"PerfectionChecker", 15}, {"3DScroolBarElements", 16}, {"PlacementCollider", 17},
   }};
   static constexpr std::string_view Default = "Default";
   static constexpr std::string_view FoodItem = "FoodItem";
@@ -28,6 +28,7 @@ struct TagsAndLayers {
   static constexpr std::string_view SpecialItem = "SpecialItem";
   static constexpr std::string_view PerfectionChecker = "PerfectionChecker";
   static constexpr std::string_view ThreeDScroolBarElements = "3DScroolBarElements";
+  static constexpr std::string_view PlacementCollider = "PlacementCollider";
 
   static constexpr std::string_view Tag_FoodItemSet = "FoodItemSet";
   static constexpr std::string_view Tag_3DScrollBar = "3DScrollBar";

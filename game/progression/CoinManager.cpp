@@ -7,6 +7,7 @@
 #include "game/core/LevelLoadSystem.h"
 #include "game/core/MiniLevel.h"
 #include "game/core/SimpleSaveSystem.h"
+#include "game/progression/FlyingCoins.h"
 
 namespace game {
 
@@ -36,10 +37,18 @@ void CoinManager::CollectCoinsAnimate_RePos() {
   }
 }
 
-engine::Routine CoinManager::CollectCoinsAnimate_Enable(float delay, std::function<void()> bankedWith) {
-  co_await engine::Seconds(delay);
+bool CoinManager::Flies(const FlyingCoins& flight) const { return IsOneOf(flight, collectingCoins_Images); }
+
+void CoinManager::BankPendingCoins(const std::function<void()>& bankedWith) {
   state_ = CoinManagerState::CoinsAdding;
   s_CoinManagerState_event.Invoke(state_);
+  engine::PlayerPrefs::Batch payout;
+  SimpleSaveSystem::Instance()->SaveCoins();
+  if (bankedWith) bankedWith();
+}
+
+engine::Routine CoinManager::CollectCoinsAnimate_Enable(float delay, std::function<void()> bankedWith) {
+  co_await engine::Seconds(delay);
   SetOverlayActive(true);
   if (rewardedCoins_Text) rewardedCoins_Text->SetText(std::to_string(currentCoins));
   const engine::Vector3 start = collectiongCoinRePos_Image ? collectiongCoinRePos_Image->GetTransform()->GetPosition()
@@ -52,11 +61,7 @@ engine::Routine CoinManager::CollectCoinsAnimate_Enable(float delay, std::functi
     if (collectiongCoinRePos_Image) coin->GetTransform()->SetPosition(start);
     coin->GetGameObject()->SetActive(true);
   }
-  {
-    engine::PlayerPrefs::Batch payout;
-    SimpleSaveSystem::Instance()->SaveCoins();
-    if (bankedWith) bankedWith();
-  }
+  BankPendingCoins(bankedWith);
   StartCoroutine(DelayCoinAnimDoneEvent());
 }
 

@@ -16,6 +16,8 @@ class Text;
 
 namespace game {
 
+class FlyingCoins;
+
 class CoinManager : public GenericSingleton<CoinManager> {
  public:
   static inline engine::Event<CoinManagerState> s_CoinManagerState_event;
@@ -44,7 +46,14 @@ class CoinManager : public GenericSingleton<CoinManager> {
   // what the payout leads to (the day flow's next position); it lands in the same batch as the
   // coins, so a process killed at any moment leaves both or neither.
   void ShowCurrentCoinsUI_Animate(float startDelay, std::function<void()> bankedWith = nullptr);
+  // Commits the pending payout into the saved balance, with what `bankedWith` writes in the same
+  // batch, and reports that coins are adding. For a screen that shows the payout itself; it
+  // reports the payout over with FinishPayout.
+  void BankPendingCoins(const std::function<void()>& bankedWith);
+  void FinishPayout() { state_ = CoinManagerState::Done; }
   void CollectCoinsAnimate_RePos();
+  // The flight is one of the payout's coin images (the counter counts along with it).
+  bool Flies(const FlyingCoins& flight) const;
   void OnMiniLvlStateChanged(MiniLevelState state, MiniLevelType type);
 
   int currentCoins = 0;  // always equal to CurrentCoins()

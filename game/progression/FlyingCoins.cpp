@@ -1,5 +1,6 @@
 #include "game/progression/FlyingCoins.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {
@@ -33,6 +34,8 @@ engine::Routine FlyingCoins::Fly() {
     }
   }
   const float total = flightTime + spacing * static_cast<float>(flights.size());
+  std::vector<bool> landed(flights.size(), false);
+  int landings = 0;
   for (float elapsed = 0; elapsed < total;) {
     co_await engine::NextFrame();
     elapsed += engine::Time::DeltaTime();
@@ -41,13 +44,23 @@ engine::Routine FlyingCoins::Fly() {
       const float t = engine::Mathf::Clamp01((elapsed - spacing * static_cast<float>(i)) / flightTime);
       const float eased = t * t * (3.0f - 2.0f * t);
       flights[i].coin->SetAnchoredPosition(flights[i].start + flights[i].travel * eased);
-      if (t >= 1.0f) flights[i].coin->GetGameObject()->SetActive(false);
+      if (t >= 1.0f && !landed[i]) {
+        landed[i] = true;
+        flights[i].coin->GetGameObject()->SetActive(false);
+        s_CoinLanded_event.Invoke(this, ++landings, static_cast<int>(flights.size()));
+      }
     }
   }
   for (const Flight& flight : flights) {
     if (flight.coin) flight.coin->SetAnchoredPosition(flight.start);
   }
   GetGameObject()->SetActive(false);
+}
+
+bool IsOneOf(const FlyingCoins& flight, const std::vector<engine::Ref<engine::Image>>& coins) {
+  for (const engine::Ref<engine::Image>& coin : coins)
+    if (coin && coin->GetGameObject() == flight.GetGameObject()) return true;
+  return false;
 }
 
 }  // namespace game

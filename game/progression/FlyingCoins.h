@@ -8,13 +8,21 @@
 #include <vector>
 
 namespace engine {
+class Image;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace game {
 
+class FlyingCoins;
+// Whether `flight` is the flight of one of these coin images.
+bool IsOneOf(const FlyingCoins& flight, const std::vector<engine::Ref<engine::Image>>& coins);
+
 class FlyingCoins : public engine::Behaviour {
  public:
+  // Raised as each coin reaches the destination: the flight, how many have landed, of how many.
+  static inline engine::Event<const FlyingCoins*, int, int> s_CoinLanded_event;
+
   std::vector<engine::Ref<engine::RectTransform>> coins;
   engine::Ref<engine::RectTransform> destination;
   float flightTime = 0.55f;

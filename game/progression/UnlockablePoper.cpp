@@ -105,7 +105,13 @@ engine::Routine UnlockablePoper::ShowAnnouncement(UnlockableItemPop& entry, Unlo
       window.Enable_BG_Elements_Themed(true);
       window.Enable_Item_Themed(true);
       window.Enable_3D_ThemeBox(true);
-      window.Enable_Buttons_Regular(true);
+      // A themed level that is played only after a video is offered the way a special one is;
+      // with the regular buttons alone the level could never be unlocked.
+      if (window.isRvOnlyPlay) {
+        window.Enable_Buttons_RV(true);
+      } else {
+        window.Enable_Buttons_Regular(true);
+      }
       break;
     case UnlockableItemType::SpecialCharacter:
       if (window.isRvOnlyPlay) {

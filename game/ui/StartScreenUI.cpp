@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/SimpleSaveSystem.h"
+#include "game/kitchen/KitchenUpgradeItem.h"
 #include "game/monetization/GamePanel.h"
 #include "game/monetization/VoskGameManager.h"
 #include "game/monetization/ZorvAdsManager.h"
@@ -141,7 +142,7 @@ void StartScreenUI::CheckForKitchenUpgradeIndicator() {
   const std::size_t examined = std::min<std::size_t>(kitchenUpgradeItemTypes.size(), 3);
   for (std::size_t i = 0; i < examined; ++i) {
     level = SimpleSaveSystem::Instance()->Get_KitchenItemUpgrade_Level(kitchenUpgradeItemTypes[i]);
-    if (balance >= level * kKitchenCoinsPerLevel && level <= kKitchenMaxLevel) {
+    if (balance >= level * KitchenUpgradeItem::s_minCoinsRequired && level <= kKitchenMaxLevel) {
       SetActiveIfAny(upgradeIndicator_KitchenButton_Gobj, true);
     }
   }

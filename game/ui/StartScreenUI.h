@@ -29,7 +29,6 @@ class StartScreenUI : public engine::Behaviour {
   static constexpr const char* kMusicOff = "音乐 : 关";
   // The entry buttons appear from this global level on.
   static constexpr int kEntryButtonsFromLevel = 4;
-  static constexpr int kKitchenCoinsPerLevel = 175;
   static constexpr int kKitchenMaxLevel = 9;
   static constexpr int kCustomizationPrice = 75;
   static constexpr float kStateChangeDelay = 0.125f;

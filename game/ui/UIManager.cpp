@@ -1,7 +1,9 @@
 #include "game/ui/UIManager.h"
 
 #include "game/core/GameManager.h"
+#include "game/customization/LunchBoxCustomization.h"
 #include "game/lunchbox/LunchBox.h"
+#include "game/ui/CelebrationScreenUI.h"
 #include "game/ui/FailScreenUI.h"
 #include "game/ui/WinScreenUI.h"
 
@@ -13,6 +15,7 @@ void UIManager::OnEnable() {
   FailScreenUI::s_ContinueButtonClick_Event.Add(this, &UIManager::DisableAllDisplay);
   LunchBox::s_OnStateChanged_event.Add(this, &UIManager::OnLunchBoxState);
   LunchBox::s_OnLunchBoxCompleted_event.Add(this, &UIManager::OnLunchBoxCompleted);
+  LunchBoxCustomization::s_OnLBCustomizationState_event.Add(this, &UIManager::OnLBCustomizationState);
 }
 
 void UIManager::OnDisable() {
@@ -21,6 +24,7 @@ void UIManager::OnDisable() {
   FailScreenUI::s_ContinueButtonClick_Event.Remove(this, &UIManager::DisableAllDisplay);
   LunchBox::s_OnStateChanged_event.Remove(this, &UIManager::OnLunchBoxState);
   LunchBox::s_OnLunchBoxCompleted_event.Remove(this, &UIManager::OnLunchBoxCompleted);
+  LunchBoxCustomization::s_OnLBCustomizationState_event.Remove(this, &UIManager::OnLBCustomizationState);
 }
 
 engine::GameObject* UIManager::Panel(UIScreenType screenType) const {
@@ -43,6 +47,9 @@ void UIManager::ShowDisplayUIScreen(UIScreenType screenType, float delay, bool s
 engine::Routine UIManager::DelayUIDisplay(UIScreenType screenType, float delay, bool status) {
   co_await engine::Seconds(delay);
   if (engine::GameObject* panel = Panel(screenType)) panel->SetActive(status);
+  if (screenType == UIScreenType::CelebrationScreen && CelebrationScreen) {
+    CelebrationScreen->ChangeState(status ? UIScreenState::Opened : UIScreenState::Closed);
+  }
 }
 
 void UIManager::DisableAllDisplay() { StartCoroutine(DelayDisableAllDisplay()); }
@@ -99,10 +106,24 @@ void UIManager::CheckGameStateAndEnableUI(GameState state) {
   }
 }
 
+void UIManager::OnLBCustomizationState(LBCustomizationState state) {
+  switch (state) {
+    case LBCustomizationState::SelectLunchBox: ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.1f, true); break;
+    case LBCustomizationState::SelectColor:
+      ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.125f, false);
+      ShowDisplayUIScreen(UIScreenType::StartScreen, 0.125f, false);
+      break;
+    case LBCustomizationState::PlaceStikers: ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.0f, false); break;
+    case LBCustomizationState::none: break;
+  }
+}
+
 void UIManager::OnLunchBoxState(LunchBoxState state) {
   const bool waitingClosed = state == LunchBoxState::StartClosed;
   ShowDisplayUIScreen(UIScreenType::StartScreen, 0.1f, waitingClosed);
   ShowDisplayUIScreen(UIScreenType::CoinScreen, 0.1f, waitingClosed);
+  // The in-play header, with the day and the score, is up while the player fills the box.
+  ShowDisplayUIScreen(UIScreenType::ActiveScreen, 0.1f, state == LunchBoxState::Opened);
 }
 
 // The panel belongs to a box of the day that is going away; the next day's first box arms its

@@ -4,10 +4,13 @@
 // last decides. Also brings up the congratulation panel once a box has finished.
 #include "game/core/GameState.h"
 #include "game/core/GenericSingleton.h"
+#include "game/customization/LBCustomizationState.h"
 #include "game/lunchbox/LunchBoxState.h"
 #include "game/ui/UIScreenType.h"
 
 namespace game {
+
+class CelebrationScreenUI;
 
 class UIManager : public GenericSingleton<UIManager> {
  public:
@@ -18,6 +21,8 @@ class UIManager : public GenericSingleton<UIManager> {
   engine::Ref<engine::GameObject> m_Coin_Screen;
   engine::Ref<engine::GameObject> m_Loading_Screen;
   engine::Ref<engine::GameObject> m_Celebration_Screen;
+  // The payout panel on m_Celebration_Screen; its State follows the last finished switch.
+  engine::Ref<CelebrationScreenUI> CelebrationScreen;
   // Shown once per finished box, before its payout; its continue button hides it again.
   engine::Ref<engine::GameObject> m_Congrats_Screen;
 
@@ -28,6 +33,7 @@ class UIManager : public GenericSingleton<UIManager> {
 
   void CheckGameStateAndEnableUI(GameState state);
   void OnLunchBoxState(LunchBoxState state);
+  void OnLBCustomizationState(LBCustomizationState state);
   void OnLunchBoxCompleted();
 
   engine::GameObject* Panel(UIScreenType screenType) const;

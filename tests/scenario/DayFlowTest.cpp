@@ -103,6 +103,10 @@ TEST_F(DayFlow, TheFirstBoxOpensOnPlayFinishesWithTheCongratulationsPaysAndShows
 
   ASSERT_TRUE(engine::UIClick::Tap(content::kCongratsContinueButtonName, world()));
   EXPECT_FALSE(Shown(content::kCongratsContinueButtonName));
+  // The celebration pays the box once the player has chosen.
+  ASSERT_TRUE(world().StepUntil([&] { return Shown(content::kCelebrationSkipButtonName); }, 300));
+  EXPECT_EQ(PlayerPrefs::GetInt(game::SimpleSaveSystem::s_Coins_Key, 0), coinsBefore);
+  ASSERT_TRUE(engine::UIClick::Tap(content::kCelebrationSkipButtonName, world()));
   ASSERT_TRUE(world().StepUntil([] { return game::CoinManager::Instance()->State() == game::CoinManagerState::Done; },
                                 300));
   const int paid = PlayerPrefs::GetInt(game::SimpleSaveSystem::s_Coins_Key, 0) - coinsBefore;

@@ -11,6 +11,7 @@
 // The moments are drawn from BENTO_KILL_DAYS_SEED when set, else from a fresh seed that a
 // failure names, so a failing sequence can be replayed.
 #include "content/days/DayPlanLoader.h"
+#include "game/ui/CelebrationScreenUI.h"
 #include "tests/scenario/KilledPlayer.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,8 @@ namespace {
 
 constexpr int kStartCoins = 1000;
 constexpr int kDaysPerRun = 3;
-constexpr int kLeastBoxCoins = 75, kMostBoxCoins = 100;
+// A box pays 75 to 100 coins, three times that when the bot watches the celebration's video.
+constexpr int kLeastBoxCoins = 75, kMostBoxCoins = 100 * game::CelebrationScreenUI::kMultiplier;
 
 long EnvironmentNumber(const char* name, long fallback) {
   const char* text = std::getenv(name);

@@ -34,8 +34,9 @@ namespace {
   setenv("ASAN_OPTIONS", ((asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0").c_str(), 1);
   const std::string bento = PlayerBinary().string(), seedText = std::to_string(seed),
                     daysText = std::to_string(days), save = folder.string();
-  execl(bento.c_str(), bento.c_str(), "--headless", "--autoplay", daysText.c_str(), "--seed", seedText.c_str(),
-        "--save-dir", save.c_str(), static_cast<char*>(nullptr));
+  // The bot keeps its coins, so the balance at every commit is what the boxes before it paid.
+  execl(bento.c_str(), bento.c_str(), "--headless", "--autoplay", daysText.c_str(), "--autoplay-keep-coins", "--seed",
+        seedText.c_str(), "--save-dir", save.c_str(), static_cast<char*>(nullptr));
   _exit(127);
 }
 

@@ -19,11 +19,12 @@
 #include "game/placement/LevelFoodSetting.h"
 #include "game/progression/CoinManager.h"
 #include "game/progression/DailyRewardSystem.h"
-
-#include <fmt/format.h>
+#include "game/progression/RateUsPopupManager.h"
 
 #include <algorithm>
 #include <cctype>
+#include <fmt/format.h>
+#include <map>
 
 namespace testing_support {
 namespace {
@@ -72,7 +73,8 @@ bool Tappable(const engine::Button* button) {
 bool LeadsAside(const engine::GameObject& object) {
   std::string name = object.GetName();
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (const char* word : {"pause", "setting", "exit", "privacy", "agreement", "sound", "music", "vibration"})
+  for (const char* word : {"pause", "setting", "exit", "privacy", "agreement", "sound", "music", "vibration", "language",
+                           "customizebutton", "kitchen", "rateus"})
     if (name.find(word) != std::string::npos) return true;
   return false;
 }
@@ -126,10 +128,21 @@ void Monkey::Act() {
 void Monkey::TapButton() {
   const std::vector<const engine::Button*> buttons = TappableButtons(world_);
   if (buttons.empty()) return Idle();
-  // The last weight is waiting instead, so a lone pause button does not pause every box.
-  std::vector<int> weights;
-  for (const engine::Button* button : buttons) weights.push_back(LeadsAside(*button->GetGameObject()) ? 1 : 4);
-  weights.push_back(4);
+  // The last weight is waiting instead, so a lone pause button does not pause every box. A row of
+  // tiles ("StickerTile_Bunny", ...) weighs as one button, or forty stickers would keep the monkey
+  // from ever pressing OK.
+  std::map<std::string, int> rows;
+  const auto rowOf = [](const std::string& name) {
+    const auto tile = name.find("Tile_");
+    return tile == std::string::npos ? name : name.substr(0, tile + 4);
+  };
+  for (const engine::Button* button : buttons) ++rows[rowOf(button->GetGameObject()->GetName())];
+  std::vector<double> weights;
+  for (const engine::Button* button : buttons) {
+    const double weight = LeadsAside(*button->GetGameObject()) ? 1.0 : 4.0;
+    weights.push_back(weight / rows[rowOf(button->GetGameObject()->GetName())]);
+  }
+  weights.push_back(4.0);
   const size_t chosen = std::discrete_distribution<size_t>(weights.begin(), weights.end())(random_);
   if (chosen == buttons.size()) return Idle();
   const engine::Button* button = buttons[chosen];
@@ -331,6 +344,10 @@ bool Monkey::HaltHeldByPopUp() const {
     return true;
   for (const game::OppoAdView* view : world_.FindObjectsOfType<game::OppoAdView>())
     if (view->IsActiveAndEnabled()) return true;
+  // The rate-us prompt holds the game from the moment it is asked for, half a second before it shows.
+  if (const game::RateUsPopupManager* rateUs = game::RateUsPopupManager::InstanceIfAny();
+      rateUs && rateUs->State() == game::RateusPopupManagerState::Showing)
+    return true;
   return false;
 }
 

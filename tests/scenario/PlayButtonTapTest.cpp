@@ -23,13 +23,15 @@ class PlayButtonTap : public testing_support::BootedGameTest {
     return group ? group->GetAlpha() : 0.0f;
   }
   // Steps to the first frame the play button shows over a closed box, answering the daily reward
-  // and any unlock window on the way.
+  // the celebration and any unlock window on the way.
   void UntilPlayShows() {
     for (int frame = 0; frame < 1200; ++frame) {
       if (Shown(content::kPlayButtonName) && BoxIs(LunchBoxState::StartClosed)) return;
       auto* rewards = game::DailyRewardSystem::InstanceIfAny();
       if (rewards && rewards->PopUpOpened && Shown("DailyRewardBackButton")) {
         engine::UIClick::Tap("DailyRewardBackButton", world());
+      } else if (Shown(content::kCelebrationSkipButtonName)) {
+        engine::UIClick::Tap(content::kCelebrationSkipButtonName, world());
       } else if (Shown("UnlockContinueButton")) {
         engine::UIClick::Tap("UnlockContinueButton", world());
       } else {

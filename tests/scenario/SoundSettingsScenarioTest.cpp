@@ -14,7 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SimpleSaveSystem.h"
 #include "game/monetization/VoskGameManager.h"
-#include "tests/scenario/BootedGameTest.h"
+#include "tests/scenario/SavedGameTest.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,37 +74,9 @@ class Speaker : public engine::AudioDevice {
   std::shared_ptr<std::vector<Heard>> frames_;
 };
 
-class SoundSettings : public testing_support::BootedGameTest {
+class SoundSettings : public testing_support::SavedGameTest {
  protected:
-  // The save is a real file, as on the device, so a restart reads what the last run wrote.
-  void SetUp() override {
-    static int counter = 0;
-    saveDir_ = std::filesystem::temp_directory_path() /
-               ("bento-sound-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(saveDir_);
-    testing_support::GameTest::SetUp();
-    ASSERT_TRUE(engine::PlayerPrefs::Open(saveDir_));
-    ListenIn();
-    content::BootGame();
-  }
-  void TearDown() override {
-    testing_support::GameTest::TearDown();
-    engine::PlayerPrefs::Close();
-    std::error_code ignored;
-    std::filesystem::remove_all(saveDir_, ignored);
-  }
-
-  // The process ends and the player starts the game again, on the same save or a fresh install.
-  void Restart(bool freshInstall = false) {
-    world_.reset();
-    engine::PlayerPrefs::Close();
-    ASSERT_TRUE(testing_support::AllEventsEmpty());
-    if (freshInstall) std::filesystem::remove_all(saveDir_);
-    ASSERT_TRUE(engine::PlayerPrefs::Open(saveDir_));
-    world_ = std::make_unique<engine::World>();
-    ListenIn();
-    content::BootGame();
-  }
+  void BeforeBoot() override { ListenIn(); }
 
   void ListenIn() {
     frames_ = std::make_shared<std::vector<Heard>>();
@@ -163,7 +135,6 @@ class SoundSettings : public testing_support::BootedGameTest {
     return holder ? holder->bgm.Get() : nullptr;
   }
 
-  std::filesystem::path saveDir_;
   std::shared_ptr<std::vector<Heard>> frames_;
 };
 

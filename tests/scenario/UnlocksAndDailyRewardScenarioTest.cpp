@@ -43,8 +43,10 @@ class UnlocksAndDailyReward : public testing_support::BootedGameTest {
 };
 
 TEST_F(UnlocksAndDailyReward, ABarFillsOverThreeBoxesTheFoodIsClaimedAndTheDailyRewardPaysItsCoins) {
-  PlayBox();
+  // Each step plays under the celebration of its box, before the payout is chosen.
+  FinishBoxUpToCelebration();
   SeeProgressStep("33%");
+  TakePlainPayout();
 
   // Before the second box: the daily reward, claimed by its button.
   ASSERT_TRUE(world().StepUntil([] {
@@ -66,8 +68,9 @@ TEST_F(UnlocksAndDailyReward, ABarFillsOverThreeBoxesTheFoodIsClaimedAndTheDaily
   ASSERT_TRUE(engine::UIClick::Tap("DailyRewardBackButton", world()));
   EXPECT_FALSE(rewards->PopUpOpened);
 
-  PlayBox();
+  FinishBoxUpToCelebration();
   SeeProgressStep("67%");
+  TakePlainPayout();
 
   PlayBox();
   ASSERT_TRUE(world().StepUntil([&] { return Strawberry().State == game::UnlockableItemPopState::Unlocked; }, 300));

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 namespace engine::gl {
 namespace {
@@ -24,12 +23,15 @@ FontAtlas::~FontAtlas() {
 }
 
 bool FontAtlas::Load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  // One read of the whole file: the CJK font is megabytes, and this happens before the first frame.
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  fontData_.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+  if (size <= 0 || !in.seekg(0) || !in.read(reinterpret_cast<char*>(fontData_.data()), size)) {
+    fontData_.clear();
     error = "cannot read the font " + file.string();
     return false;
   }
-  fontData_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   // A .ttc holds several faces; the first is the regular one.
   const int offset = stbtt_GetFontOffsetForIndex(fontData_.data(), 0);
   if (offset < 0 || !stbtt_InitFont(info_.get(), fontData_.data(), offset)) {

@@ -114,6 +114,7 @@ SceneRenderer::~SceneRenderer() {
   if (spriteVao_) glDeleteVertexArrays(1, &spriteVao_);
   if (spriteBuffer_) glDeleteBuffers(1, &spriteBuffer_);
   if (white_) glDeleteTextures(1, &white_);
+  if (clear_) glDeleteTextures(1, &clear_);
 }
 
 bool SceneRenderer::Init(std::string& error) {
@@ -126,6 +127,7 @@ bool SceneRenderer::Init(std::string& error) {
   lit_.Use();
   lit_.Set("uTexture", 0);
   lit_.Set("uShadowMap", 1);
+  lit_.Set("uDecal", 2);
   sprite_.Use();
   sprite_.Set("uTexture", 0);
 
@@ -167,6 +169,12 @@ bool SceneRenderer::Init(std::string& error) {
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  const std::uint8_t clear[4] = {0, 0, 0, 0};
+  glGenTextures(1, &clear_);
+  glBindTexture(GL_TEXTURE_2D, clear_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   return true;
@@ -405,8 +413,11 @@ void SceneRenderer::DrawMeshes(GpuCache& cache, const Camera& camera, const Ligh
   lit_.Set("uShadowLight", lights.shadowSlot);
   lit_.Set("uShadowStrength", lights.shadowStrength);
   lit_.Set("uShadowMatrix", shadowMatrix_);
-  lit_.Set("uShadowTexel", 1.0f / kShadowMapSize);
-  lit_.Set("uShadowNormalOffset", shadowTexelWorld_ * 1.5f);
+  // The penumbra is as wide in the world whatever the map covers, and never sharper than two texels.
+  lit_.Set("uShadowKernel", std::max(kShadowPenumbra / std::max(shadowTexelWorld_, 1e-6f), 2.0f) / kShadowMapSize);
+  // The lookup moves off the surface by more than the penumbra, so the wide kernel's taps on a
+  // surface the light grazes do not land behind the surface itself.
+  lit_.Set("uShadowNormalOffset", std::max(shadowTexelWorld_ * 1.5f, kShadowPenumbra * 1.5f));
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glActiveTexture(GL_TEXTURE0);
@@ -442,7 +453,12 @@ void SceneRenderer::DrawMesh(GpuCache& cache, const DrawItem& item) {
   lit_.Set("uEmission", Rgb(renderer.EffectiveEmission()));
   const auto& material = renderer.GetSharedMaterial();
   lit_.Set("uSmoothness", material ? material->GetSmoothness() : 0.3f);
+  lit_.Set("uGrain", material ? material->GetGrain() : 0.0f);
   lit_.Set("uReceiveShadows", renderer.GetReceiveShadows() ? 1.0f : 0.0f);
+  const GLuint decal = cache.Get(renderer.EffectiveDecal());
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, decal ? decal : clear_);
+  glActiveTexture(GL_TEXTURE0);
   const GLuint texture = cache.Get(renderer.EffectiveTexture());
   glBindTexture(GL_TEXTURE_2D, texture ? texture : white_);
   glBindVertexArray(item.mesh->vao);

@@ -23,6 +23,9 @@ class SceneRenderer {
   // The sun's shadow map covers what the main camera sees out to this distance, so the shadows
   // around the table are sharp; beyond the map's edge they fade out.
   static constexpr float kShadowDistance = 8.0f;
+  // How far a shadow's edge fades from lit to shadowed, in world units: soft like a room's light
+  // rather than the sun's hard edge.
+  static constexpr float kShadowPenumbra = 0.045f;
 
   SceneRenderer() = default;
   ~SceneRenderer();
@@ -63,7 +66,7 @@ class SceneRenderer {
 
   ShaderProgram lit_, depth_, sprite_, backdrop_;
   GLuint shadowTexture_ = 0, shadowFramebuffer_ = 0;
-  GLuint emptyVao_ = 0, spriteVao_ = 0, spriteBuffer_ = 0, white_ = 0;
+  GLuint emptyVao_ = 0, spriteVao_ = 0, spriteBuffer_ = 0, white_ = 0, clear_ = 0;
   Matrix4 shadowMatrix_{1.0f};
   float shadowTexelWorld_ = 0;
   bool shadowReady_ = false;

@@ -24,8 +24,10 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vShadowPosition;
+out vec3 vMeshPosition;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
+  vMeshPosition = aPosition;
   vec3 normal = normalize(uNormalMatrix * aNormal);
   vWorldPosition = world.xyz;
   vNormal = normal;
@@ -42,11 +44,14 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShadowPosition;
+in vec3 vMeshPosition;
 uniform sampler2D uTexture;
+uniform sampler2D uDecal;
 uniform highp sampler2DShadow uShadowMap;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uSmoothness;
+uniform float uGrain;
 uniform vec3 uCameraPosition;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
@@ -59,7 +64,7 @@ uniform vec3 uLocalColor[4];
 uniform vec3 uLocalCone[4];           // cos outer, cos inner (both -2 for point lights), range
 uniform int uShadowLight;             // -1 none, 0 the directional light, 1.. local light n-1
 uniform float uShadowStrength;
-uniform float uShadowTexel;
+uniform float uShadowKernel;          // the penumbra's radius, in shadow map units
 uniform float uReceiveShadows;
 out vec4 fragColor;
 
@@ -76,12 +81,33 @@ float Shadow() {
   mat2 spin = mat2(cos(angle), sin(angle), -sin(angle), cos(angle));
   float lit = 0.0;
   for (int i = 0; i < 12; ++i) {
-    vec2 offset = spin * kPoisson[i] * uShadowTexel * 2.2;
+    vec2 offset = spin * kPoisson[i] * uShadowKernel;
     lit += texture(uShadowMap, vec3(p.xy + offset, p.z));
   }
   // The map covers only the view near the camera: its shadows fade out towards the edge.
   float edge = min(min(p.x, 1.0 - p.x), min(p.y, 1.0 - p.y));
   return mix(1.0, lit / 12.0, clamp(edge * 20.0, 0.0, 1.0));
+}
+
+float Hash(vec3 p) {
+  p = fract(p * 0.3183099 + 0.1);
+  p *= 17.0;
+  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+
+float ValueNoise(vec3 p) {
+  vec3 i = floor(p), f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(mix(Hash(i), Hash(i + vec3(1, 0, 0)), f.x), mix(Hash(i + vec3(0, 1, 0)), Hash(i + vec3(1, 1, 0)), f.x), f.y),
+             mix(mix(Hash(i + vec3(0, 0, 1)), Hash(i + vec3(1, 0, 1)), f.x), mix(Hash(i + vec3(0, 1, 1)), Hash(i + 1.0), f.x), f.y),
+             f.z);
+}
+
+// Around 1: a fine speckle over a soft blotch, so flat plastic and wood do not look printed.
+float Grain(vec3 p) {
+  float fine = ValueNoise(p * 90.0) - 0.5;
+  float blotch = ValueNoise(p * 6.0) - 0.5;
+  return 1.0 + uGrain * (fine * 0.16 + blotch * 0.1);
 }
 
 float Wrapped(vec3 normal, vec3 toLight) {
@@ -96,6 +122,9 @@ float Shine(vec3 normal, vec3 toLight, vec3 toEye) {
 
 void main() {
   vec4 base = uColor * vColor * texture(uTexture, vUv);
+  if (uGrain > 0.0) base.rgb *= Grain(vMeshPosition);
+  vec4 decal = texture(uDecal, vUv);
+  base.rgb = mix(base.rgb, decal.rgb, decal.a);
   vec3 normal = normalize(vNormal);
   if (!gl_FrontFacing) normal = -normal;
   vec3 toEye = normalize(uCameraPosition - vWorldPosition);

@@ -1,4 +1,5 @@
-// Raising an event must not allocate: counted through the global allocation functions.
+// Raising an event, and awaiting a routine once the first rounds are over, must not allocate:
+// counted through the global allocation functions.
 #include "tests/support/WorldTest.h"
 
 #include <atomic>
@@ -39,6 +40,35 @@ TEST(EventAllocation, RaisingAllocatesNothing) {
   EXPECT_EQ(g_allocations.load() - before, 0);
   EXPECT_FLOAT_EQ(sinks[0]->total, 4950 + 50);
   for (Sink* s : sinks) s_payload.Remove(s, &Sink::On);
+}
+
+class Nester : public engine::Behaviour {
+ public:
+  int rounds = 0;
+  engine::Routine Child() { co_await engine::NextFrame(); }
+  engine::Routine Loop() {
+    for (;;) {
+      co_await Child();
+      ++rounds;
+    }
+  }
+};
+
+TEST(EventAllocation, AwaitingARoutineAllocatesNothingOnceWarm) {
+  engine::World world;
+  std::vector<Nester*> nesters;
+  for (int i = 0; i < 20; ++i) {
+    engine::GameObject* object = world.CreateGameObject("nester");
+    nesters.push_back(object->AddComponent<Nester>());
+    world.Wake(object);
+    nesters.back()->StartCoroutine(nesters.back()->Loop());
+  }
+  world.Steps(10);
+  const int roundsBefore = nesters[0]->rounds;
+  const long before = g_allocations.load();
+  world.Steps(100);
+  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(nesters[0]->rounds - roundsBefore, 50);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -32,15 +33,18 @@ DayContent ShippedContent() {
           content::ItemUnlocks::Default()};
 }
 
-TEST(DayFiles, EveryDayReadsCleanlyHasFourToSixLevelsAndEveryTrayFitsItsBox) {
+TEST(DayFiles, EveryDayReadsCleanlyHasFourToSixRegularLevelsAndEveryTrayFitsItsBox) {
   std::set<std::string> traysUsed;
   for (int day = 1; day <= content::kDayCount; ++day) {
     SCOPED_TRACE(fmt::format("day {}", day));
     const std::string fileName = fmt::format("day{}.json", day);
     const content::DayParseResult parsed = content::ParseDayDescription(ReadDayFile(day), fileName);
     EXPECT_EQ(parsed.errors, std::vector<std::string>{});
-    EXPECT_GE(parsed.day.miniLevels.size(), 4u);
-    EXPECT_LE(parsed.day.miniLevels.size(), 6u);
+    // Optional levels come on top of the day's four to six, so the day's progress bar still fits.
+    const auto regular = std::count_if(parsed.day.miniLevels.begin(), parsed.day.miniLevels.end(),
+                                       [](const content::MiniLevelDescription& level) { return !level.isRvOnlyPlayed; });
+    EXPECT_GE(regular, 4);
+    EXPECT_LE(regular, 6);
     EXPECT_EQ(content::CheckDay(parsed.day, day, fileName, ShippedContent()), std::vector<std::string>{});
     // Position 0 is never played, so a day needs a regular level after it to be a day at all.
     ASSERT_GE(parsed.day.miniLevels.size(), 2u);

@@ -45,11 +45,11 @@ TEST(ShippedBoxModels, AreWhatTheirCompactDescriptionsGenerate) {
   }
 }
 
-TEST(ShippedBoxModels, EightModelsLoadCleanlyWithEveryFittingFootprintInEveryCompartment) {
+TEST(ShippedBoxModels, NineModelsLoadCleanlyWithEveryFittingFootprintInEveryCompartment) {
   const BoxModels& models = BoxModels::Default();
   EXPECT_TRUE(models.Errors().empty()) << models.Errors().front();
-  ASSERT_EQ(models.Models().size(), 8u);
-  for (int m = 1; m <= 8; ++m) {
+  ASSERT_EQ(models.Models().size(), 9u);
+  for (int m = 1; m <= 9; ++m) {
     const content::BoxModel* box = models.Find(static_cast<game::LunchBoxType>(m));
     ASSERT_NE(box, nullptr) << "LunchBox" << m;
     for (std::size_t c = 0; c < box->compartments.size(); ++c) {
@@ -183,12 +183,12 @@ TEST_F(LevelHooks, BuildTheLevelsRealBoxModelAndItsTray) {
 
 TEST_F(LevelHooks, AnUnknownTrayGivesABareSettingAndABoxWithoutModelBorrowsAShapeButKeepsItsType) {
   content::MiniLevelDescription level;
-  level.box = game::LunchBoxType::LunchBox9;
+  level.box = game::LunchBoxType::none;
   level.foodSetting = "NoSuchTray";
   engine::GameObject* setting = content::BuildLevelFoodSetting(level, 1, nullptr);
   EXPECT_EQ(setting->GetComponent<game::LevelFoodSetting>(), nullptr);
   engine::GameObject* box = content::BuildLevelBox(level, 1, nullptr);
-  EXPECT_EQ(box->GetName(), "LunchBox9_1");
+  EXPECT_EQ(box->GetName(), "none_1");
   EXPECT_FALSE(box->GetComponentsInChildren<game::Placement>(true).empty());
 }
 

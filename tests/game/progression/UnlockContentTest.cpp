@@ -36,9 +36,9 @@ TEST(UnlockContent, EveryShippedDayLoadsAndTheDaysTogetherOfferEveryPlayableKind
       }
     }
   }
-  // A customisation entry needs a customisation level after it, which no day has yet.
   EXPECT_EQ(kinds, (std::set{UnlockableItemType::FoodItem, UnlockableItemType::LunchBox,
-                             UnlockableItemType::SpecialCharacter, UnlockableItemType::ThemedLevel}));
+                             UnlockableItemType::SpecialCharacter, UnlockableItemType::ThemedLevel,
+                             UnlockableItemType::LunchBoxCustomize}));
   EXPECT_TRUE(UnlockList::ForDay(12).Records().empty());
 }
 
@@ -63,7 +63,7 @@ TEST(UnlockContent, MistakesNameTheFileTheEntryAndTheFieldAndLeaveTheEntryOut) {
       "day9.json: entry 2 (order): field \"showFrom\": comes after \"unlockAt\"",
       "day9.json: entry 3 (food): field \"food\": unknown food \"Stone\"",
       "day9.json: entry 4 (box): field \"box\": unknown lunch box \"LunchBox12\"",
-      "day9.json: entry 5 (offer): field \"offersOptionalLevel\": only a SpecialCharacter offers an optional level",
+      "day9.json: entry 5 (offer): field \"offersOptionalLevel\": only a SpecialCharacter or a ThemedLevel offers an optional level",
       "day9.json: entry 6 (long): field \"showFrom\": a bar spans at most 199 mini levels",
       "day9.json: entry 7 (flag): field \"bar\": expected true or false",
       "day9.json: entry 8 (level): field \"unlockAt\": expected a whole number from 1 to 1000",

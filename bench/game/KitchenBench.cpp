@@ -1,0 +1,34 @@
+// What the kitchen adds to a day scene's load: its ten rooms and tables, the props and their
+// generated surface patterns, built and woken the way the day scene does it.
+#include "content/kitchen/KitchenPatterns.h"
+#include "content/kitchen/KitchenScenery.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/render/Texture.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_BuildKitchenScenery(benchmark::State& state) {
+  engine::Log::SetPrinting(false);
+  engine::World world;
+  for (auto _ : state) {
+    content::KitchenScenery kitchen = content::BuildKitchenScenery();
+    world.Wake(kitchen.root);
+    state.PauseTiming();
+    engine::Destroy(kitchen.root);
+    world.Step();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BuildKitchenScenery)->Unit(benchmark::kMillisecond);
+
+void BM_MakePatternTexture(benchmark::State& state) {
+  const content::kitchen::Surface marble{content::kitchen::Pattern::Marble, engine::Color::White(),
+                                         engine::Color::Hex(0xCBCED3), 4, 1.0f};
+  for (auto _ : state) benchmark::DoNotOptimize(content::kitchen::MakePatternTexture(marble));
+}
+BENCHMARK(BM_MakePatternTexture)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "engine/prefs/PrefsCheckpointer.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace engine {
+
+std::unique_ptr<PrefsCheckpointer> PrefsCheckpointer::Start(const std::filesystem::path& file, std::string& error) {
+  sqlite3* db = nullptr;
+  // Only this thread uses the connection, so it needs no mutex of its own.
+  const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (code != SQLITE_OK) {
+    error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    sqlite3_close(db);
+    return nullptr;
+  }
+  return std::unique_ptr<PrefsCheckpointer>(new PrefsCheckpointer(db));
+}
+
+PrefsCheckpointer::PrefsCheckpointer(sqlite3* db) : db_(db), thread_([this] { Run(); }) {}
+
+PrefsCheckpointer::~PrefsCheckpointer() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+  sqlite3_close(db_);
+}
+
+void PrefsCheckpointer::Request() {
+  {
+    std::lock_guard lock(mutex_);
+    if (requested_) return;
+    requested_ = true;
+  }
+  wake_.notify_one();
+}
+
+std::string PrefsCheckpointer::TakeError() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(error_, std::string());
+}
+
+void PrefsCheckpointer::Run() {
+  // A connection learns that the database keeps a write-ahead log only once it has read from it;
+  // until then a checkpoint through it does nothing.
+  if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    std::lock_guard failed(mutex_);
+    error_ = sqlite3_errmsg(db_);
+  }
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return requested_ || stopping_; });
+    if (stopping_) return;
+    requested_ = false;
+    lock.unlock();
+    // Passive: copies what is committed without waiting for the main connection, which goes on
+    // appending meanwhile. The log is synced before the copy and the database after it.
+    const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    lock.lock();
+    if (code != SQLITE_OK && code != SQLITE_BUSY && error_.empty()) error_ = sqlite3_errmsg(db_);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+// A player with coins to spend goes from the start screen into the kitchen, buys a table and a
+// room level with the cards' buttons, sees them change around the box and goes back to play.
+#include "channel/DesktopChannel.h"
+#include "content/kitchen/KitchenUpgradePanel.h"
+#include "content/ui/StartScreenLayout.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIClick.h"
+#include "game/core/GameManager.h"
+#include "game/core/SimpleSaveSystem.h"
+#include "game/progression/CoinScreenUI.h"
+#include "game/progression/DailyRewardSystem.h"
+#include "tests/scenario/BootedGameTest.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+
+class KitchenScenario : public testing_support::BootedGameTest {
+ protected:
+  void PrepareSave() override {
+    // The kitchen entry shows from the fourth box on.
+    PlayerPrefs::SetInt(game::SimpleSaveSystem::s_GlobalLvlNumber_Key, 4);
+    PlayerPrefs::SetInt(game::SimpleSaveSystem::s_Coins_Key, 600);
+  }
+  // The start screen over the closed box, with the daily reward answered.
+  void UntilStartScreen() {
+    for (int frame = 0; frame < 1200; ++frame) {
+      if (Shown(content::kPlayButtonName) && BoxIs(game::LunchBoxState::StartClosed) && !Shown("DailyRewardBackButton"))
+        break;
+      auto* rewards = game::DailyRewardSystem::InstanceIfAny();
+      if (rewards && rewards->PopUpOpened && Shown("DailyRewardBackButton")) {
+        world().StepSeconds(0.5);
+        engine::UIClick::Tap("DailyRewardBackButton", world());
+      }
+      world().Step();
+    }
+    world().StepSeconds(1.0);
+    ASSERT_TRUE(Shown(content::kPlayButtonName));
+  }
+  int Coins() { return PlayerPrefs::GetInt(game::SimpleSaveSystem::s_Coins_Key); }
+  std::string CoinCounter() {
+    auto* counter = engine::FindObjectOfType<game::CoinScreenUI>();
+    return counter && counter->coins_Text ? counter->coins_Text->GetText() : "";
+  }
+};
+
+TEST_F(KitchenScenario, TheStartScreensKitchenSellsATableAndARoomLevelThatShowAroundTheBox) {
+  UntilStartScreen();
+  ASSERT_TRUE(Shown(content::kKitchenButtonName));
+  EXPECT_TRUE(Shown("Indicator")) << "600 coins buy a level";
+  EXPECT_TRUE(Shown("Table1"));
+  EXPECT_TRUE(Shown("Room1"));
+
+  ASSERT_TRUE(engine::UIClick::Tap(content::kKitchenButtonName, world()));
+  world().StepSeconds(0.5);
+  EXPECT_EQ(game::GameManager::Instance()->State, game::GameState::KitchenUpgrade);
+  ASSERT_TRUE(Shown(content::kKitchenUpgradeScreenName));
+  EXPECT_FALSE(Shown(content::kPlayButtonName));
+  EXPECT_FALSE(CurrentBox()->GetGameObject()->ActiveInHierarchy()) << "the kitchen is shown without the box";
+  EXPECT_EQ(CoinCounter(), "600");
+
+  engine::LogCapture log;
+  ASSERT_TRUE(engine::UIClick::Tap("TableCoinsUpgradeButton", world()));
+  world().StepSeconds(0.2);
+  EXPECT_EQ(Coins(), 425);
+  EXPECT_EQ(CoinCounter(), "425") << "the counter follows the purchase at once";
+  EXPECT_EQ(PlayerPrefs::GetInt("Table"), 2);
+  EXPECT_TRUE(Shown("Table2"));
+  EXPECT_FALSE(Shown("Table1"));
+
+  ASSERT_TRUE(engine::UIClick::Tap("RoomCoinsUpgradeButton", world()));
+  world().StepSeconds(0.2);
+  EXPECT_EQ(Coins(), 250);
+  EXPECT_TRUE(Shown("Room2"));
+  EXPECT_FALSE(Shown("Room1"));
+  EXPECT_EQ(log.Count("准备打开插屏extra_fail"), 1) << "the second purchase asks for an interstitial";
+  EXPECT_TRUE(log.Contains("--self_fixture room,level:2"));
+
+  ASSERT_TRUE(world().StepUntil([] { return !channel::DesktopChannel::Get().CurrentAd().has_value(); }, 600));
+  ASSERT_TRUE(engine::UIClick::Tap(content::kKitchenExitButtonName, world()));
+  world().StepSeconds(0.5);
+  EXPECT_EQ(game::GameManager::Instance()->State, game::GameState::GamePlay);
+  EXPECT_FALSE(Shown(content::kKitchenUpgradeScreenName));
+  ASSERT_TRUE(world().StepUntil([&] { return Shown(content::kPlayButtonName) && BoxIs(game::LunchBoxState::StartClosed); },
+                                120));
+  EXPECT_TRUE(Shown("Table2")) << "the kitchen keeps its new table for the box";
+  world().StepSeconds(0.5);
+  ASSERT_TRUE(engine::UIClick::Tap(content::kPlayButtonName, world()));
+  EXPECT_TRUE(world().StepUntil([&] { return BoxIs(game::LunchBoxState::Opened); }, 180));
+}
+
+}  // namespace
