@@ -1,5 +1,6 @@
 #include "content/ui/DailyRewardPopup.h"
 
+#include "content/customization/StickerArt.h"
 #include "content/foods/FoodCatalogue.h"
 #include "content/ui/CoinArt.h"
 #include "content/ui/FoodPicture.h"
@@ -9,6 +10,7 @@
 #include "engine/facilities/DailyRewardTimer.h"
 #include "engine/facilities/Feedback.h"
 #include "engine/facilities/ScalePunchPart.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -83,18 +85,13 @@ void AddColorPicture(engine::Transform* card, Color paint) {
   popup::Disc("PaintDropShine", box, kPictureCentre + Vector2(28.0f, 58.0f), 12.0f, Color(1, 1, 1, 0.6f));
 }
 
-// The sticker being given. Until the card can show the sticker's own art, a peel-off sticker in
-// the reward's tint with a heart on it stands for it; this is the one place to draw that art.
+// The sticker being given, its own art on the reward's tint.
 void AddStickerPicture(engine::Transform* card, const DailyRewardRecord& record) {
   engine::Transform* sticker = popup::Group("StickerPicture", card, true);
-  popup::Panel("StickerBacking", sticker, kPictureCentre, {124.0f, 124.0f}, Color::White(), 30.0f);
-  popup::Panel("Sticker", sticker, kPictureCentre, {108.0f, 108.0f}, record.tint, 24.0f);
-  const Color heart = popup::Lighter(palette::Rose, 0.15f);
-  popup::Disc("HeartLobeLeft", sticker, kPictureCentre + Vector2(-14.0f, 8.0f), 36.0f, heart);
-  popup::Disc("HeartLobeRight", sticker, kPictureCentre + Vector2(14.0f, 8.0f), 36.0f, heart);
-  popup::Panel("HeartTip", sticker, kPictureCentre + Vector2(0.0f, -10.0f), {36.0f, 34.0f}, heart, 10.0f);
-  // The peeled corner, curling up at the top right.
-  popup::Panel("Peel", sticker, kPictureCentre + Vector2(42.0f, 42.0f), {34.0f, 34.0f}, Color::Hex(0xEFE6DE), 10.0f);
+  popup::Panel("StickerBacking", sticker, kPictureCentre, {124.0f, 124.0f}, record.tint, 30.0f);
+  engine::Image* art = popup::Panel("StickerArt", sticker, kPictureCentre, {116.0f, 116.0f}, Color::White(), 0.0f);
+  art->SetSprite(engine::Sprite::Create(StickerPicture(record.item.RewardedSticker)));
+  art->SetPreserveAspect(true);
 }
 
 // The food itself, drawn as the unlock windows draw it, at a card's size.

@@ -1,7 +1,9 @@
 // The daily-reward cards picture what each gives, and the next day's ring sits round its picture.
+#include "content/customization/StickerArt.h"
 #include "content/rewards/DailyRewardList.h"
 #include "content/ui/DailyRewardPopup.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -38,8 +40,17 @@ TEST_F(DailyRewardCardPictures, EachCardShowsThePictureOfItsKindAndTheRingIsCent
     ++seen;
     engine::Transform* picture = card->GetTransform()->Find(pictureOf.at(name));
     ASSERT_TRUE(picture) << "no " << pictureOf.at(name);
-    EXPECT_GT(picture->GetGameObject()->GetComponentsInChildren<engine::Image>(true).size(), 3u)
-        << "a picture of a few parts, not a plain shape";
+    if (name == "DailyRewardCard2") {
+      // The sticker's own art, the one the decorating stage puts on boxes.
+      engine::Transform* art = picture->Find("StickerArt");
+      ASSERT_TRUE(art);
+      const auto& sprite = art->GetGameObject()->GetComponent<engine::Image>()->GetSprite();
+      ASSERT_TRUE(sprite);
+      EXPECT_EQ(sprite->GetTexture(), content::StickerPicture(game::LBStickerCode::Unicorn_1_DR));
+    } else {
+      EXPECT_GT(picture->GetGameObject()->GetComponentsInChildren<engine::Image>(true).size(), 3u)
+          << "a picture of a few parts, not a plain shape";
+    }
     for (const engine::Text* text : card->GetComponentsInChildren<engine::Text>(true)) {
       EXPECT_NE(text->GetText(), "币") << "the stamped placeholder coin is back";
     }
