@@ -83,6 +83,8 @@ TEST_F(CongratsBoxPictureTest, TheNextBoxOpeningTakesTheLastBoxsPictureAndCoinsA
   ASSERT_TRUE(world().StepUntil([&] { return Shown("PackedBoxPicture") && Shown("EarnedCoins"); }, 300));
   world().StepSeconds(1.5);
   ASSERT_TRUE(engine::UIClick::Tap(content::kCongratsContinueButtonName, world()));
+  ASSERT_TRUE(world().StepUntil([&] { return Shown("CelebrationScreen"); }, 300));
+  TakePlainPayout();
 
   // The second box: past the daily reward the second level brings, opened from the start screen.
   ASSERT_TRUE(world().StepUntil([] {
