@@ -1,11 +1,16 @@
 #include "content/ui/DailyRewardPopup.h"
 
+#include "content/customization/StickerArt.h"
+#include "content/foods/FoodCatalogue.h"
+#include "content/ui/CoinArt.h"
+#include "content/ui/FoodPicture.h"
 #include "content/ui/PopupKit.h"
 #include "content/ui/ScreenCanvas.h"
 #include "content/ui/VideoIcon.h"
 #include "engine/facilities/DailyRewardTimer.h"
 #include "engine/facilities/Feedback.h"
 #include "engine/facilities/ScalePunchPart.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -36,6 +41,9 @@ constexpr float kColumnStep = 232.0f;
 constexpr float kRowStep = 336.0f;
 constexpr float kFirstRowY = 330.0f;
 constexpr int kFlyingCoinCount = 6;
+// Where a card shows what it gives, and how big a food is drawn there.
+constexpr Vector2 kPictureCentre{0.0f, 20.0f};
+constexpr float kFoodPictureScale = 0.4f;
 
 const char* PictureCaption(const DailyRewardRecord& record) {
   switch (record.item.dailyRewardType) {
@@ -49,9 +57,7 @@ const char* PictureCaption(const DailyRewardRecord& record) {
 }
 
 void AddCoinPicture(engine::Transform* card, game::DailyRewardItem& item, game::DailyRewardCard& look) {
-  popup::Panel("CoinRim", card, {0.0f, 20.0f}, {118.0f, 118.0f}, Color::Hex(0xE8A317), 59.0f);
-  popup::Panel("Coin", card, {0.0f, 20.0f}, {96.0f, 96.0f}, palette::Gold, 48.0f);
-  popup::Label("CoinMark", card, "币", {0.0f, 20.0f}, {96.0f, 96.0f}, 48, Color::Hex(0xB7700E), true);
+  coinart::CoinPile("CoinPile", card, kPictureCentre, 136.0f);
   item.CoinsToReward_Text = popup::Label("Coins", card, std::to_string(item.CoinsToReward), {0.0f, -64.0f},
                                          {200.0f, 50.0f}, 44, palette::Cocoa, true);
 
@@ -68,11 +74,41 @@ void AddCoinPicture(engine::Transform* card, game::DailyRewardItem& item, game::
   look.collectingCoins.emplace_back(coins);
 }
 
+// A little lunch box painted in the reward's colour, a drop of the paint on its lid.
+void AddColorPicture(engine::Transform* card, Color paint) {
+  engine::Transform* box = popup::Group("ColorPicture", card, true);
+  popup::Panel("PaintedBody", box, kPictureCentre + Vector2(0.0f, -18.0f), {124.0f, 70.0f}, paint, 18.0f);
+  popup::Panel("PaintedLid", box, kPictureCentre + Vector2(0.0f, 24.0f), {134.0f, 30.0f}, popup::Lighter(paint, 0.25f),
+               14.0f);
+  popup::Panel("PaintShine", box, kPictureCentre + Vector2(-36.0f, -8.0f), {22.0f, 34.0f}, Color(1, 1, 1, 0.45f), 11.0f);
+  popup::Disc("PaintDrop", box, kPictureCentre + Vector2(34.0f, 52.0f), 40.0f, paint);
+  popup::Disc("PaintDropShine", box, kPictureCentre + Vector2(28.0f, 58.0f), 12.0f, Color(1, 1, 1, 0.6f));
+}
+
+// The sticker being given, its own art on the reward's tint.
+void AddStickerPicture(engine::Transform* card, const DailyRewardRecord& record) {
+  engine::Transform* sticker = popup::Group("StickerPicture", card, true);
+  popup::Panel("StickerBacking", sticker, kPictureCentre, {124.0f, 124.0f}, record.tint, 30.0f);
+  engine::Image* art = popup::Panel("StickerArt", sticker, kPictureCentre, {116.0f, 116.0f}, Color::White(), 0.0f);
+  art->SetSprite(engine::Sprite::Create(StickerPicture(record.item.RewardedSticker)));
+  art->SetPreserveAspect(true);
+}
+
+// The food itself, drawn as the unlock windows draw it, at a card's size.
+void AddFoodPicture(engine::Transform* card, const DailyRewardRecord& record) {
+  engine::GameObject* holder = engine::CreateUiObject("FoodIcon", card);
+  holder->GetComponent<engine::RectTransform>()->SetAnchoredPosition(kPictureCentre);
+  holder->GetTransform()->SetLocalScale(engine::Vector3(kFoodPictureScale));
+  DrawFoodPicture(holder->GetTransform(), FoodCatalogue::Default().Find(record.food), record.tint, {0.0f, 0.0f});
+}
+
 void AddPicture(engine::Transform* card, const DailyRewardRecord& record) {
-  const bool round = record.item.dailyRewardType == DailyRewardType::Color;
-  popup::Panel("Picture", card, {0.0f, 20.0f}, {124.0f, 124.0f}, record.tint, round ? 62.0f : 30.0f);
-  if (record.item.dailyRewardType == DailyRewardType::Sticker) {
-    popup::Panel("StickerShine", card, {-30.0f, 52.0f}, {34.0f, 22.0f}, Color(1, 1, 1, 0.7f), 11.0f);
+  switch (record.item.dailyRewardType) {
+    case DailyRewardType::Color: AddColorPicture(card, record.tint); break;
+    case DailyRewardType::Sticker: AddStickerPicture(card, record); break;
+    case DailyRewardType::FoodItem: AddFoodPicture(card, record); break;
+    case DailyRewardType::Coins:
+    case DailyRewardType::none: break;
   }
   popup::Label("PictureCaption", card, PictureCaption(record), {0.0f, -64.0f}, {200.0f, 50.0f}, 34, palette::Cocoa,
                true);
@@ -96,12 +132,9 @@ game::DailyRewardCard* BuildCard(engine::Transform* parent, int index, const Dai
   look->nextReward_Image = popup::Panel("NextReward", card, {0, 0}, kCardSize + Vector2(22.0f), palette::Rose, 40.0f);
   popup::Panel("Face", card, {0, 0}, kCardSize, palette::Cream, 32.0f);
   popup::Label("Day", card, record.caption, {0.0f, 114.0f}, {200.0f, 56.0f}, 36, palette::Cocoa, true);
-  // The next card's clock sweep, a ring behind its picture.
-  engine::Image* radial = popup::Panel("Radial", card, {0.0f, 20.0f}, {164.0f, 164.0f}, palette::Pink, 82.0f);
-  radial->SetType(engine::ImageType::Filled);
-  radial->SetFillMethod(engine::FillMethod::Radial360);
-  radial->SetFillOrigin(engine::FillOrigin::Top);
-  radial->SetFillAmount(0.75f);
+  // The next card's ring: a whole one, centred on the picture it frames.
+  engine::Image* radial = popup::Disc("Radial", card, kPictureCentre, 168.0f, palette::Pink);
+  popup::Disc("RadialHole", radial->GetTransform(), {0.0f, 0.0f}, 136.0f, palette::Cream);
   look->radial_Image = radial;
   if (item.dailyRewardType == DailyRewardType::Coins) {
     AddCoinPicture(card, item, *look);

@@ -92,4 +92,21 @@ engine::Text* Title(const std::string& name, engine::Transform* parent, const st
 
 engine::Color CaptionInkOn(engine::Color face) { return engine::ReadableInkOn(face, engine::Color::White(), palette::Ink); }
 
+engine::Image* Disc(const std::string& name, engine::Transform* parent, engine::Vector2 position, float diameter,
+                    engine::Color color) {
+  return Panel(name, parent, position, {diameter, diameter}, color, diameter * 0.5f);
+}
+
+engine::Transform* Group(const std::string& name, engine::Transform* parent, bool shown) {
+  engine::GameObject* group = engine::CreateUiObject(name, parent);
+  group->GetComponent<engine::RectTransform>()->Stretch();
+  group->SetActive(shown);
+  return group->GetTransform();
+}
+
+engine::Color Lighter(engine::Color color, float amount) {
+  return engine::Color(color.r + (1.0f - color.r) * amount, color.g + (1.0f - color.g) * amount,
+                       color.b + (1.0f - color.b) * amount, color.a);
+}
+
 }  // namespace content::popup

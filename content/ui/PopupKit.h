@@ -53,6 +53,13 @@ engine::Button* CloseButton(const std::string& name, engine::Transform* parent, 
 // A window's title: white and bold with a dark edge, on its ribbon.
 engine::Text* Title(const std::string& name, engine::Transform* parent, const std::string& text, engine::Vector2 position,
                     engine::Vector2 size, int fontSize);
+// A round panel `diameter` across centred at `position`.
+engine::Image* Disc(const std::string& name, engine::Transform* parent, engine::Vector2 position, float diameter,
+                    engine::Color color);
+// An empty object covering its parent that groups the parts of one picture or variant.
+engine::Transform* Group(const std::string& name, engine::Transform* parent, bool shown);
+// The colour moved `amount` (0..1) of the way to white.
+engine::Color Lighter(engine::Color color, float amount);
 // White on the deep faces, ink on the pastel ones: whichever reads.
 engine::Color CaptionInkOn(engine::Color face);
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, const std::string& caption,

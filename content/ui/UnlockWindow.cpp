@@ -1,6 +1,7 @@
 #include "content/ui/UnlockWindow.h"
 
 #include "content/foods/FoodCatalogue.h"
+#include "content/ui/FoodPicture.h"
 #include "content/ui/PopupKit.h"
 #include "content/ui/VideoIcon.h"
 #include "engine/anim/AnimationClip.h"
@@ -46,21 +47,11 @@ constexpr float kMainButtonY = -420.0f;
 constexpr float kSkipButtonY = -545.0f;
 constexpr Color kSkipColor = Color::Hex(0xD9A38E);
 
-Color Lighter(Color color, float amount) {
-  return Color(color.r + (1.0f - color.r) * amount, color.g + (1.0f - color.g) * amount,
-               color.b + (1.0f - color.b) * amount, color.a);
-}
-
-// An empty UI object that groups what one of the window's variants shows.
-Transform* Group(const std::string& name, Transform* parent, bool shown) {
-  GameObject* group = engine::CreateUiObject(name, parent);
-  group->GetComponent<engine::RectTransform>()->Stretch();
-  group->SetActive(shown);
-  return group->GetTransform();
-}
+using popup::Group;
+using popup::Lighter;
 
 engine::Image* Circle(const std::string& name, Transform* parent, Vector2 position, float diameter, Color color) {
-  return popup::Panel(name, parent, position, {diameter, diameter}, color, diameter * 0.5f);
+  return popup::Disc(name, parent, position, diameter, color);
 }
 
 // Soft rings of light behind a revealed item.
@@ -74,72 +65,9 @@ void Glow(Transform* parent, Color color) {
   }
 }
 
-// The food on a plate, drawn after its shape family in the catalogue's three colours.
+// The food on a plate in the entry's own pastel, so white foods (rice, cream) stand out on it.
 Transform* FoodPicture(Transform* parent, const UnlockRecord& record) {
-  const FoodRecord* food = FoodCatalogue::Default().Find(record.food);
-  const std::array<Color, 3> c =
-      food ? food->look.colors : std::array<Color, 3>{record.tint, Lighter(record.tint, 0.4f), Color::White()};
-  const std::string kind = food ? food->look.kind : "";
-  Transform* picture = Group("FoodPicture", parent, true);
-  // A plate in the entry's own pastel, so white foods (rice, cream) stand out on it.
-  Circle("PlateRim", picture, kPictureCentre, 330.0f, Lighter(record.tint, 0.35f));
-  Circle("Plate", picture, kPictureCentre, 290.0f, Lighter(record.tint, 0.7f));
-  const auto at = [](float x, float y) { return kPictureCentre + Vector2(x, y); };
-  const auto dot = [&](const std::string& name, float x, float y, float size, Color color) {
-    Circle(name, picture, at(x, y), size, color);
-  };
-  if (kind == "strawberry" || kind == "fruit" || kind == "small_sphere" || kind == "cherries") {
-    popup::Panel("Fruit", picture, at(0, -14), {176.0f, 190.0f}, c[0], 84.0f);
-    for (int i = 0; i < 3; ++i) dot("Leaf" + std::to_string(i), -34.0f + 34.0f * i, 72.0f, 58.0f, c[1]);
-    const std::array<Vector2, 6> seeds{{{-40, 10}, {10, 24}, {44, -6}, {-20, -40}, {26, -56}, {-46, -70}}};
-    for (std::size_t i = 0; i < seeds.size(); ++i) dot("Seed" + std::to_string(i), seeds[i].x, seeds[i].y, 16.0f, c[2]);
-    dot("Shine", -48, 36, 30.0f, Color(1, 1, 1, 0.55f));
-  } else if (kind == "sushi" || kind == "onigiri") {
-    const float round = kind == "onigiri" ? 70.0f : 34.0f;
-    popup::Panel("RiceRim", picture, at(0, -20), {212.0f, 162.0f}, Color::Hex(0xE8DCCF), round + 6.0f);
-    popup::Panel("Rice", picture, at(0, -20), {200.0f, 150.0f}, c[0], round);
-    if (kind == "sushi") {
-      popup::Panel("Topping", picture, at(0, 36), {216.0f, 70.0f}, c[1], 32.0f);
-      popup::Panel("Stripe", picture, at(-30, 36), {16.0f, 60.0f}, Lighter(c[1], 0.45f), 8.0f);
-      popup::Panel("Stripe2", picture, at(30, 36), {16.0f, 60.0f}, Lighter(c[1], 0.45f), 8.0f);
-    } else {
-      popup::Panel("Nori", picture, at(0, -62), {120.0f, 66.0f}, c[1], 14.0f);
-      dot("Plum", 0, 20, 34.0f, c[2]);
-    }
-    popup::Panel("RiceShadow", picture, at(0, -86), {170.0f, 14.0f}, Color(0.6f, 0.5f, 0.45f, 0.2f), 7.0f);
-  } else if (kind == "cupcake" || kind == "cake_whole") {
-    popup::Panel("Wrapper", picture, at(0, -52), {160.0f, 100.0f}, c[2], 22.0f);
-    dot("Frosting", 0, 20, 190.0f, c[0]);
-    dot("FrostingTop", 0, 76, 110.0f, Lighter(c[0], 0.25f));
-    dot("Cherry", 0, 126, 46.0f, Color::Hex(0xE53935));
-    dot("Sprinkle", -40, 30, 18.0f, c[1]);
-    dot("Sprinkle2", 44, 44, 18.0f, c[1]);
-  } else if (kind == "macaron") {
-    popup::Panel("ShellBottom", picture, at(0, -34), {200.0f, 70.0f}, c[0], 35.0f);
-    popup::Panel("Filling", picture, at(0, 0), {186.0f, 34.0f}, c[1], 17.0f);
-    popup::Panel("ShellTop", picture, at(0, 36), {200.0f, 76.0f}, c[0], 38.0f);
-    dot("Shine", -50, 48, 26.0f, Color(1, 1, 1, 0.5f));
-  } else if (kind == "waffle") {
-    dot("WaffleLobeA", -46, 24, 130.0f, c[0]);
-    dot("WaffleLobeB", 46, 24, 130.0f, c[0]);
-    popup::Panel("WaffleTip", picture, at(0, -36), {150.0f, 130.0f}, c[0], 56.0f);
-    for (int i = 0; i < 3; ++i) {
-      popup::Panel("GridH" + std::to_string(i), picture, at(0, 50.0f - 44.0f * i), {170.0f, 12.0f}, c[1], 6.0f);
-      popup::Panel("GridV" + std::to_string(i), picture, at(-44.0f + 44.0f * i, 0), {12.0f, 150.0f}, c[1], 6.0f);
-    }
-    dot("Berry", 40, 60, 40.0f, c[2]);
-  } else {
-    // Round bakes (cookies, donuts, pizza) and anything else: a disc with its toppings.
-    dot("Disc", 0, 0, 210.0f, c[0]);
-    if (kind == "donut") dot("Icing", 0, 0, 170.0f, c[1]);
-    if (kind == "donut") dot("Hole", 0, 0, 62.0f, Color::White());
-    const std::array<Vector2, 5> bits{{{-50, 40}, {40, 50}, {58, -30}, {-30, -50}, {0, 4}}};
-    for (std::size_t i = 0; i < bits.size(); ++i) {
-      if (kind == "donut" && i == 4) continue;
-      dot("Bit" + std::to_string(i), bits[i].x, bits[i].y, 30.0f, kind == "donut" ? c[2] : c[1]);
-    }
-  }
-  return picture;
+  return DrawFoodPicture(parent, FoodCatalogue::Default().Find(record.food), record.tint, kPictureCentre);
 }
 
 // A lunch box whose lid the window can lift: the "OPEN" trigger swings "Lid" up and aside.
@@ -232,14 +160,38 @@ Transform* ThemeBox(Transform* parent, Color tint) {
   return box;
 }
 
-// A grey stand-in with a question mark, shown while the bar fills; returns the halo that lights
-// up round it while the bar moves.
-GameObject* Silhouette(Transform* parent) {
+// The coming item's own picture, as the revealed window will show it.
+void ComingItemPicture(Transform* parent, const UnlockRecord& record) {
+  switch (record.type) {
+    case UnlockableItemType::LunchBox: BoxPicture(parent, record.tint, "ComingBoxPicture"); break;
+    case UnlockableItemType::SpecialCharacter: CharacterPicture(parent, record.tint, "ComingCharacterPicture"); break;
+    case UnlockableItemType::ThemedLevel: ThemePicture(parent, record.tint); break;
+    case UnlockableItemType::LunchBoxCustomize: StickeredBox(parent, record.tint, "ComingStickeredBoxPicture"); break;
+    case UnlockableItemType::FoodItem: FoodPicture(parent, record); break;
+  }
+}
+
+// Keeps a picture's shape and a hint of its colours under a dusky veil: the player sees what is
+// coming without it looking already won.
+void Veil(Transform* picture) {
+  constexpr Color kDusk = Color::Hex(0x8E7A80);
+  constexpr float kVeiled = 0.72f;
+  for (engine::Image* image : picture->GetGameObject()->GetComponentsInChildren<engine::Image>(true)) {
+    const Color own = image->GetColor();
+    image->SetColor(Color(own.r + (kDusk.r - own.r) * kVeiled, own.g + (kDusk.g - own.g) * kVeiled,
+                          own.b + (kDusk.b - own.b) * kVeiled, own.a));
+  }
+}
+
+// The coming item, veiled, shown while the bar fills; returns the halo that lights up round it
+// while the bar moves. The unlock takes the veiled picture away and the window shows the item.
+GameObject* Silhouette(Transform* parent, const UnlockRecord& record) {
   engine::Image* halo = Circle("MysteryHalo", parent, kPictureCentre, 400.0f, Lighter(palette::Butter, 0.3f));
   halo->GetGameObject()->SetActive(false);
-  Circle("MysteryRim", parent, kPictureCentre, 330.0f, Color::Hex(0xE4DBD3));
-  Circle("Mystery", parent, kPictureCentre, 290.0f, Color::Hex(0xCFC4BA));
-  popup::Label("MysteryMark", parent, "?", kPictureCentre, {290.0f, 290.0f}, 190, palette::Ink, true);
+  Circle("MysteryRim", parent, kPictureCentre, 360.0f, Color::Hex(0xEFE6DE));
+  Transform* coming = Group("ComingItem", parent, true);
+  ComingItemPicture(coming, record);
+  Veil(coming);
   popup::Label("MysteryCaption", parent, "即将解锁", {0.0f, kCaptionY}, {700.0f, 80.0f}, 52, palette::Cocoa, true);
   popup::Label("MysteryHint", parent, "完成更多餐盒就能解锁", {0.0f, kMainButtonY}, {760.0f, 60.0f}, 40,
                palette::Cocoa, true);
@@ -472,7 +424,7 @@ GameObject* BuildUnlockWindow(const UnlockRecord& record, Transform* canvas) {
                                                  (record.type == UnlockableItemType::SpecialCharacter &&
                                                   !record.offersOptionalLevel));
   Transform* mystery = Group("Mystery", at, record.bar);
-  GameObject* halo = record.bar ? Silhouette(mystery) : nullptr;
+  GameObject* halo = record.bar ? Silhouette(mystery, record) : nullptr;
   Transform* item = nullptr;
   BuildRegularVariant(layout, record, plainAnnouncement, item);
   BuildItem(layout, record, item);

@@ -95,4 +95,21 @@ void FrameTarget::Read(FrameImage& out) const {
   }
 }
 
+std::vector<std::uint8_t> FrameTarget::ReadRegion(int& x, int& y, int& width, int& height) const {
+  const int left = std::clamp(x, 0, width_), bottom = std::clamp(y, 0, height_);
+  const int right = std::clamp(x + width, 0, width_), top = std::clamp(y + height, 0, height_);
+  x = left;
+  y = bottom;
+  width = right - left;
+  height = top - bottom;
+  std::vector<std::uint8_t> rgba;
+  if (width <= 0 || height <= 0) return rgba;
+  rgba.resize(static_cast<size_t>(width) * height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return rgba;
+}
+
 }  // namespace engine::gl

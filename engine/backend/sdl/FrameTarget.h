@@ -25,6 +25,9 @@ class FrameTarget {
   // Copies the resolved frame into the bound window framebuffer at x, y (GL pixels).
   void BlitToWindow(int x, int y, int width, int height) const;
   void Read(FrameImage& out) const;
+  // A rectangle of the resolved frame (GL pixels, clipped to the frame), bottom row first like a
+  // Texture; empty when nothing of it is on the frame.
+  std::vector<std::uint8_t> ReadRegion(int& x, int& y, int& width, int& height) const;
 
  private:
   void Release();

@@ -1,8 +1,11 @@
 #include "engine/backend/sdl/GlRenderer.h"
 
+#include "engine/render/SceneSnapshot.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiRenderer.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 
 namespace engine::gl {
@@ -26,6 +29,7 @@ void GlRenderer::RenderFrame(int width, int height) {
   stats_.cameras = scene_.Draw(cache_, target_.Width(), target_.Height());
   stats_.sceneDrawCalls = scene_.DrawCallsLastFrame();
   if (samples_ == 0 && stats_.cameras > 0) smoother_.Apply(target_);
+  FillSnapshots();
   glViewport(0, 0, target_.Width(), target_.Height());
 
   UiRenderer::Collect(items_);
@@ -41,6 +45,30 @@ void GlRenderer::RenderFrame(int width, int height) {
   target_.Resolve();
   cache_.EndFrame();
   hasFrame_ = true;
+}
+
+void GlRenderer::FillSnapshots() {
+  const std::vector<std::shared_ptr<SceneSnapshot>> requests = SceneSnapshot::TakePending();
+  if (requests.empty()) return;
+  // The scene sits in the multisampled target; the resolved copy is what can be read.
+  target_.Resolve();
+  const float sx = static_cast<float>(target_.Width()) / Screen::Width();
+  const float sy = static_cast<float>(target_.Height()) / Screen::Height();
+  for (const std::shared_ptr<SceneSnapshot>& request : requests) {
+    const Rect rect = request->ScreenRect();
+    int x = static_cast<int>(std::lround(rect.x * sx)), y = static_cast<int>(std::lround(rect.y * sy));
+    int width = static_cast<int>(std::lround(rect.width * sx)), height = static_cast<int>(std::lround(rect.height * sy));
+    std::vector<std::uint8_t> rgba = target_.ReadRegion(x, y, width, height);
+    if (rgba.empty()) continue;
+    auto picture = std::make_shared<Texture>(width, height);
+    picture->SetName("SceneSnapshot");
+    picture->MutablePixels() = std::move(rgba);
+    // The frame's alpha is whatever the blending left; a picture of it is opaque.
+    for (size_t alpha = 3; alpha < picture->MutablePixels().size(); alpha += 4) picture->MutablePixels()[alpha] = 255;
+    picture->Apply();
+    request->Fulfil(std::move(picture));
+  }
+  target_.BindForDrawing();
 }
 
 }  // namespace engine::gl

@@ -39,6 +39,9 @@ class GlRenderer {
   int Samples() const { return samples_; }
 
  private:
+  // Copies the scene just drawn into the textures of the snapshots requested since the last frame.
+  void FillSnapshots();
+
   FrameTarget target_;
   GpuCache cache_;
   SceneRenderer scene_;
