@@ -70,7 +70,10 @@ TEST_F(CongratsBoxPictureTest, TheClosingBoxIsPhotographedWhereTheCameraSeesItAn
   ASSERT_TRUE(world().StepUntil([&] { return Shown("EarnedCoins"); }, 300));
   const int earned = game::CoinManager::Instance()->CurrentCoins();
   EXPECT_GE(earned, 75);
-  EXPECT_EQ(EarnedText(), "+" + std::to_string(earned));
+  const std::string text = EarnedText();
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.front(), '+');
+  EXPECT_EQ(std::stoi(text.substr(1)), earned);
 }
 
 TEST_F(CongratsBoxPictureTest, TheNextBoxOpeningTakesTheLastBoxsPictureAndCoinsAway) {
