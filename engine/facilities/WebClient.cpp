@@ -1,10 +1,11 @@
 #include "engine/facilities/WebClient.h"
 
-
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <list>
 #include <mutex>
 
@@ -37,7 +38,14 @@ struct WebClient::Transfers {
     CURL* easy = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
     OnResponse onResponse;
+    // The time-out runs only while frames pump the transfer: a frame that takes seconds (a
+    // scene being built) would otherwise use it up while the answer waits in the socket.
+    double timeoutSeconds = 0;
+    double pumpedSeconds = 0;
+    std::chrono::steady_clock::time_point lastPump = std::chrono::steady_clock::now();
   };
+  // The most of one frame's gap that counts against a time-out.
+  static constexpr double kCountedGapSeconds = 0.1;
 
   Transfers() {
     InitCurlOnce();
@@ -58,7 +66,9 @@ struct WebClient::Transfers {
       error = "the web client could not start a request";
       return nullptr;
     }
-    const long timeoutMs = static_cast<long>(std::max(1.0, request.timeoutSeconds * 1000.0));
+    transfer.timeoutSeconds = std::max(0.001, request.timeoutSeconds);
+    // curl's own limit is only a backstop; the pumped time-out above is the one that acts.
+    const long timeoutMs = static_cast<long>(std::max(1.0, request.timeoutSeconds * 1000.0) * 20.0);
     CURLcode code = CURLE_OK;
     auto set = [&](CURLoption option, auto value) {
       if (code == CURLE_OK) code = curl_easy_setopt(easy, option, value);
@@ -161,6 +171,22 @@ void WebClient::BeginFrame() {
       curl_multi_remove_handle(t.multi, easy);
       curl_easy_cleanup(easy);
       t.running.erase(it);
+    }
+    const auto now = std::chrono::steady_clock::now();
+    for (auto it = t.running.begin(); it != t.running.end();) {
+      it->pumpedSeconds += std::min(std::chrono::duration<double>(now - it->lastPump).count(),
+                                    Transfers::kCountedGapSeconds);
+      it->lastPump = now;
+      if (it->pumpedSeconds < it->timeoutSeconds) {
+        ++it;
+        continue;
+      }
+      WebResponse late;
+      late.error = fmt::format("no answer within {:.1f} s", it->timeoutSeconds);
+      answers.emplace_back(std::move(it->onResponse), std::move(late));
+      curl_multi_remove_handle(t.multi, it->easy);
+      curl_easy_cleanup(it->easy);
+      it = t.running.erase(it);
     }
   }
   for (auto& [onResponse, response] : answers) {

@@ -1,6 +1,7 @@
 #include "game/progression/CoinScreenUI.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/ui/Text.h"
 #include "game/core/SimpleSaveSystem.h"
@@ -43,7 +44,9 @@ void CoinScreenUI::UpdateCoins_Text() {
 void CoinScreenUI::OnCoinManagerState(CoinManagerState state) {
   if (state != CoinManagerState::CoinsAdding) return;
   countFrom_ = SimpleSaveSystem::Instance()->GetSavedCoins();
-  countTo_ = countFrom_ + CoinManager::Instance()->CurrentCoins();
+  // The save caps the balance rather than wrap; so does the count.
+  countTo_ = static_cast<int>(std::min<long long>(std::numeric_limits<int>::max(),
+                                                  static_cast<long long>(countFrom_) + CoinManager::Instance()->CurrentCoins()));
   counting_ = true;
 }
 
@@ -54,8 +57,8 @@ void CoinScreenUI::OnCoinLanded(const FlyingCoins* flight, int landed, int total
   const auto* celebration = engine::FindObjectOfType<CelebrationScreenUI>();
   if (!coins->Flies(*flight) && !(celebration && IsOneOf(*flight, celebration->collectingCoins_Images))) return;
   // Never past the saved balance, whatever was banked meanwhile.
-  const int shown = std::min(countFrom_ + (countTo_ - countFrom_) * landed / total,
-                             SimpleSaveSystem::Instance()->GetSavedCoins());
+  const long long climbed = countFrom_ + static_cast<long long>(countTo_ - countFrom_) * landed / total;
+  const int shown = static_cast<int>(std::min<long long>(climbed, SimpleSaveSystem::Instance()->GetSavedCoins()));
   if (coins_Text) coins_Text->SetText(std::to_string(shown));
 }
 

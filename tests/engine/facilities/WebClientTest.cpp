@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -101,6 +102,22 @@ TEST_F(WebClientTest, AServerThatNeverAnswersIsGivenUpAfterTheTimeOut) {
   EXPECT_FALSE(response.error.empty());
   EXPECT_GE(took, 0.25);
   EXPECT_LT(took, 3.0);
+}
+
+TEST_F(WebClientTest, AFrameThatTakesLongerThanTheTimeOutDoesNotUseItUp) {
+  WebRequest request = Request("tls", "/date");
+  request.timeoutSeconds = 0.3;
+  std::optional<WebResponse> answer;
+  WebClient::Get().Head(request, [&answer](const WebResponse& response) { answer = response; });
+  world().Step();
+  // A scene being built: the game does not come back to the network for a while.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  for (int frame = 0; frame < 400 && !answer; ++frame) {
+    world().Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(answer->answered) << answer->error;
 }
 
 TEST_F(WebClientTest, ARequestStillUnderWayWhenTheWorldEndsIsDroppedUnanswered) {
