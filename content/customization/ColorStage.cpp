@@ -1,12 +1,11 @@
 #include "content/customization/ColorStage.h"
 
 #include "content/customization/BoxColors.h"
+#include "content/customization/ChooseTileParts.h"
 #include "content/customization/CustomizationPanels.h"
 #include "content/ui/PopupKit.h"
 #include "content/ui/ScreenCanvas.h"
 #include "engine/facilities/Feedback.h"
-#include "engine/facilities/ScalePunchPart.h"
-#include "engine/facilities/SoundPart.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -27,20 +26,6 @@ namespace {
 constexpr int kTilesPerRow = 6;
 constexpr float kTileSize = 140.0f;
 constexpr float kTileStep = 165.0f;
-
-engine::Feedback* TileFeedback(const std::string& name, engine::Transform* tile, const char* clip) {
-  auto* feedback = engine::World::Current().CreateGameObject(name, tile)->AddComponent<engine::Feedback>();
-  feedback->AddPart<engine::SoundPart>(clip, 0.8f);
-  feedback->AddPart<engine::ScalePunchPart>(tile, engine::Vector3(0.12f), 0.2f);
-  return feedback;
-}
-
-// A small corner badge of a try-it tile.
-engine::GameObject* Badge(const std::string& name, engine::Transform* tile, const char* caption, Color color) {
-  engine::Image* badge = popup::Panel(name, tile, {kTileSize * 0.34f, kTileSize * 0.34f}, {64.0f, 64.0f}, color, 32.0f);
-  popup::Label(name + "_Caption", badge->GetTransform(), caption, {0.0f, 1.0f}, {64.0f, 64.0f}, 36, Color::White(), true);
-  return badge->GetGameObject();
-}
 
 void BuildTile(const BoxColorScheme& scheme, engine::Transform* row, Vector2 at) {
   const std::string name = ColorTileName(scheme.code);
@@ -70,8 +55,8 @@ void BuildTile(const BoxColorScheme& scheme, engine::Transform* row, Vector2 at)
   choose->chooseButton_FB = TileFeedback("ChooseButton_FB", t, "click");
   choose->adNotReady_FB = TileFeedback("AdNotReady_FB", t, "aww");
   if (scheme.tryIt) {
-    choose->TryRv_Gobj = Badge("TryRv", t, "试", palette::Mint);
-    choose->TryNoRv_Gobj = Badge("TryNoRv", t, "…", palette::Grey);
+    choose->TryRv_Gobj = TileBadge("TryRv", t, "试", palette::Mint, kTileSize, 0.34f, 64.0f);
+    choose->TryNoRv_Gobj = TileBadge("TryNoRv", t, "…", palette::Grey, kTileSize, 0.34f, 64.0f);
   }
   button->onClick.Add(choose, &game::ChooseButton::ChooseButtonClicked);
   object->AddComponent<game::LunchBoxColorButton>()->colorCode = scheme.code;

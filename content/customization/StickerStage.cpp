@@ -1,5 +1,6 @@
 #include "content/customization/StickerStage.h"
 
+#include "content/customization/ChooseTileParts.h"
 #include "content/customization/CustomizationPanels.h"
 #include "content/customization/StickerArt.h"
 #include "content/ui/PopupKit.h"
@@ -43,19 +44,6 @@ constexpr float kTrayBottom = 270.0f;
 constexpr LBStickerCode kTryIt[] = {LBStickerCode::RainBow, LBStickerCode::Ipod, LBStickerCode::Pride_7,
                                     LBStickerCode::Valentine_2, LBStickerCode::Insect_3};
 
-engine::Feedback* TileFeedback(const std::string& name, engine::Transform* tile, const char* clip) {
-  auto* feedback = engine::World::Current().CreateGameObject(name, tile)->AddComponent<engine::Feedback>();
-  feedback->AddPart<engine::SoundPart>(clip, 0.8f);
-  feedback->AddPart<engine::ScalePunchPart>(tile, engine::Vector3(0.12f), 0.2f);
-  return feedback;
-}
-
-engine::GameObject* Badge(const std::string& name, engine::Transform* tile, const char* caption, Color color) {
-  engine::Image* badge = popup::Panel(name, tile, {kTileSize * 0.38f, kTileSize * 0.38f}, {44.0f, 44.0f}, color, 22.0f);
-  popup::Label(name + "_Caption", badge->GetTransform(), caption, {0.0f, 1.0f}, {44.0f, 44.0f}, 26, Color::White(), true);
-  return badge->GetGameObject();
-}
-
 game::LunchBoxStickerButton* BuildTile(LBStickerCode code, engine::Transform* tray, Vector2 at) {
   engine::GameObject* object = engine::CreateUiObject(StickerTileName(code), tray);
   auto* rect = object->GetComponent<engine::RectTransform>();
@@ -93,8 +81,8 @@ game::LunchBoxStickerButton* BuildTile(LBStickerCode code, engine::Transform* tr
   choose->adNotReady_FB = TileFeedback("AdNotReady_FB", t, "whoosh");
   if (choose->RvOnlyChoose) {
     // The video badge: the tile opens after a video.
-    choose->TryRv_Gobj = Badge("TryRv", t, "▶", palette::Rose);
-    choose->TryNoRv_Gobj = Badge("TryNoRv", t, "…", palette::Grey);
+    choose->TryRv_Gobj = TileBadge("TryRv", t, "▶", palette::Rose, kTileSize, 0.38f, 44.0f);
+    choose->TryNoRv_Gobj = TileBadge("TryNoRv", t, "…", palette::Grey, kTileSize, 0.38f, 44.0f);
   }
   button->onClick.Add(choose, &game::ChooseButton::ChooseButtonClicked);
   auto* sticker = object->AddComponent<game::LunchBoxStickerButton>();
