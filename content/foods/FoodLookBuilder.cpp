@@ -13,6 +13,7 @@ namespace {
 
 using engine::Color;
 using engine::Vector3;
+using Shape = LookBuilder::Shape;
 
 // A slice of a cylinder of radius 0.5 and height 1 between two cuts through its axis, `sweep`
 // radians wide and centred on +x: half a disc, or a cake's wedge with its tip on the axis.
@@ -60,17 +61,17 @@ std::shared_ptr<engine::Mesh> Sector(float sweep, int segments) {
 // Unit shapes, scaled per part: a sphere, cylinder, rounded box and triangle plate of size 1, a
 // rounded rod 1 wide and 1 long along y, a cone of base 1 and height 1, a ring 1 across, half a
 // disc 1 across (its flat side on the z axis, the round side towards +x) and a 60 degree wedge.
-const std::shared_ptr<engine::Mesh>& UnitMesh(LookBuilder::Shape shape) {
-  static const std::map<LookBuilder::Shape, std::shared_ptr<engine::Mesh>> meshes = {
-      {LookBuilder::Shape::Sphere, engine::Mesh::Sphere(0.5f, 16)},
-      {LookBuilder::Shape::Cylinder, engine::Mesh::Cylinder(0.5f, 1.0f, 20)},
-      {LookBuilder::Shape::RoundedBox, engine::Mesh::RoundedBox({1, 1, 1}, 0.2f, 3)},
-      {LookBuilder::Shape::Capsule, engine::Mesh::Capsule(0.5f, 1.0f, 14)},
-      {LookBuilder::Shape::Cone, engine::Mesh::Cone(0.5f, 1.0f, 16)},
-      {LookBuilder::Shape::Triangle, engine::Mesh::Cylinder(0.5f, 1.0f, 3)},
-      {LookBuilder::Shape::Torus, engine::Mesh::Torus(0.5f / 1.3f, 0.15f / 1.3f, 24, 10)},
-      {LookBuilder::Shape::HalfDisc, Sector(engine::Mathf::PI, 16)},
-      {LookBuilder::Shape::Wedge, Sector(engine::Mathf::PI / 3.0f, 6)},
+const std::shared_ptr<engine::Mesh>& UnitMesh(Shape shape) {
+  static const std::map<Shape, std::shared_ptr<engine::Mesh>> meshes = {
+      {Shape::Sphere, engine::Mesh::Sphere(0.5f, 16)},
+      {Shape::Cylinder, engine::Mesh::Cylinder(0.5f, 1.0f, 20)},
+      {Shape::RoundedBox, engine::Mesh::RoundedBox({1, 1, 1}, 0.2f, 3)},
+      {Shape::Capsule, engine::Mesh::Capsule(0.5f, 1.0f, 14)},
+      {Shape::Cone, engine::Mesh::Cone(0.5f, 1.0f, 16)},
+      {Shape::Triangle, engine::Mesh::Cylinder(0.5f, 1.0f, 3)},
+      {Shape::Torus, engine::Mesh::Torus(0.5f / 1.3f, 0.15f / 1.3f, 24, 10)},
+      {Shape::HalfDisc, Sector(engine::Mathf::PI, 16)},
+      {Shape::Wedge, Sector(engine::Mathf::PI / 3.0f, 6)},
   };
   return meshes.at(shape);
 }
