@@ -14,7 +14,8 @@ using nlohmann::json;
 
 namespace {
 
-// Longer names are cut in messages: a mistake should fit on a line.
+// Longer names are cut in messages (counted as printed, escapes and all): a mistake should fit on
+// a line.
 constexpr std::size_t kMaxQuotedLength = 60;
 
 std::optional<game::LunchBoxType> BoxByName(std::string_view name) {
@@ -166,10 +167,16 @@ std::optional<ContentEntryReader> ContentEntryReader::Nested(std::string field, 
 }
 
 std::string ContentEntryReader::Quoted(std::string_view text) {
-  if (text.size() <= kMaxQuotedLength) return fmt::format("{:?}", text);
-  std::size_t cut = kMaxQuotedLength;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
-  return fmt::format("{:?}...", text.substr(0, cut));
+  // The cut is on what is printed: an escaped byte prints as four, so a short name of control
+  // codes would still overflow the line.
+  std::size_t cut = std::min(text.size(), kMaxQuotedLength);
+  for (;;) {
+    // Not inside a character.
+    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    std::string quoted = fmt::format("{:?}", text.substr(0, cut));
+    if (quoted.size() <= kMaxQuotedLength + 2 || cut == 0) return cut == text.size() ? quoted : quoted + "...";
+    --cut;
+  }
 }
 
 std::string EntryLabel(std::size_t index, const json& entry, const char* nameField) {

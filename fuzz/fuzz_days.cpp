@@ -1,8 +1,9 @@
 // content/days/day<N>.json: a day's mini levels, read and then checked against the shipped trays,
-// boxes, catalogue and unlocks the way a day scene is before it is built.
+// boxes, catalogue, unlocks and special levels the way a day scene is before it is built.
 #include "content/GameScenes.h"
 #include "content/days/DayChecks.h"
 #include "content/days/DayDescription.h"
+#include "content/special/SpecialLevelChecks.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <fmt/format.h>
@@ -35,7 +36,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::vector<const content::UnlockList*> days;
   for (const content::UnlockList& list : shipped.days) days.push_back(&list);
   shipped.unlocks = content::ItemUnlocks::From(days);
-  fuzz::Expect(shipped.catalogue.Errors().empty() && shipped.boxes.Errors().empty() && shipped.trays.Errors().empty(),
+  fuzz::Expect(shipped.catalogue.Errors().empty() && shipped.boxes.Errors().empty() && shipped.trays.Errors().empty() &&
+                   content::SpecialLayouts::Default().Errors().empty(),
                "the shipped content does not load");
   g_content = &shipped;
   return 0;
@@ -47,5 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Expect(parsed.day.miniLevels.size() <= content::kMaxMiniLevels, "more mini levels than the bound");
   const content::DayContent shipped{g_content->trays, g_content->boxes, g_content->catalogue, g_content->unlocks};
   fuzz::ExpectMistakesNameTheFile(content::CheckDay(parsed.day, 3, "day3.json", shipped), "day3.json");
+  fuzz::ExpectMistakesNameTheFile(
+      content::CheckSpecialLevels(parsed.day, "day3.json", content::SpecialLayouts::Default(), g_content->boxes),
+      "day3.json");
   return 0;
 }

@@ -142,6 +142,13 @@ std::vector<std::string> CheckDay(const DayDescription& day, int dayNumber, cons
       errors.push_back(fmt::format("{}: field \"type\": the tiered {} is played as a StackedBox level", where,
                                    game::ToString(level.box)));
     }
+    // A box is built with the trays it has, so a count beyond them would be quietly played as fewer.
+    if (level.stackLayers > model->layers) {
+      errors.push_back(model->layers == 0
+                           ? fmt::format("{}: field \"layers\": {} has no trays to stack", where, game::ToString(level.box))
+                           : fmt::format("{}: field \"layers\": {} stacks {} trays at most", where,
+                                         game::ToString(level.box), model->layers));
+    }
     CheckTrayFits(*tray, *model, level.stackLayers, content.catalogue, where, errors);
   }
   return errors;

@@ -2,7 +2,8 @@
 // Whether a day can be played to its end: every level names a tray of at least two sets, its box
 // model exists, and the tray fits the box. Grid foods must all get non-overlapping spots of their
 // footprint at once; free foods must find room on the floor the grid foods leave. Stackable foods
-// are counted a spot each, so a level never depends on how high a stack may grow.
+// are counted a spot each, so a level never depends on how high a stack may grow. A stacked level
+// asks for no more trays ("layers") than its box has, and a tiered box is played only as one.
 // And whether it keeps to the unlocks: no level offers a box or a food before the claim of the
 // unlock entry that announces it.
 #include "content/boxes/BoxModel.h"

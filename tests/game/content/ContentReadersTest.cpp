@@ -2,10 +2,12 @@
 // cannot use with one mistake that names the file, never throws or crashes, and keeps what it can.
 #include "content/ContentEntryReader.h"
 #include "content/boxes/BoxModel.h"
+#include "content/customization/BoxColors.h"
 #include "content/days/DayDescription.h"
 #include "content/foods/FoodCatalogue.h"
 #include "content/levels/TrayDescriptions.h"
 #include "content/rewards/DailyRewardList.h"
+#include "content/special/SpecialLayouts.h"
 #include "content/unlocks/UnlockList.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,8 @@ struct Reader {
   // A good file of the kind with "@" where one number goes.
   std::string goodFile;
   std::function<std::vector<std::string>(std::string_view text, const std::string& fileName)> mistakes;
+  // The "@" stands for true or false, not a number.
+  bool flag = false;
 };
 
 std::vector<Reader> Readers() {
@@ -45,11 +49,21 @@ std::vector<Reader> Readers() {
          return trays.Errors();
        }},
       {"days", R"({"name": "D", "miniLevels": [{"box": "LunchBox1"}, {"box": "LunchBox1", "jumpToOpen": @}]})",
-       [](std::string_view text, const std::string& file) { return content::ParseDayDescription(text, file).errors; }},
+       [](std::string_view text, const std::string& file) { return content::ParseDayDescription(text, file).errors; },
+       true},
       {"unlocks", R"({"entries": [{"name": "a", "type": "FoodItem", "food": "Donut", "unlockAt": @, "caption": "x"}]})",
        [](std::string_view text, const std::string& file) { return content::UnlockList::Parse(text, file).Errors(); }},
       {"rewards", R"({"rewards": [{"type": "none"}, {"type": "Coins", "coins": @}]})",
        [](std::string_view text, const std::string& file) { return content::DailyRewardList::Parse(text, file).Errors(); }},
+      {"box_colors", R"({"colors": [{"code": "red_White", "body": "#E86464", "lid": "#FFF8F4", "accent": "#F7B9B0", "tryIt": @}]})",
+       [](std::string_view text, const std::string& file) { return content::BoxColors::Parse(text, file).Errors(); },
+       true},
+      {"special_levels", R"({"levels": [{"name": "HPotter", "layers": [{"code": @, "targets": [{"item": "Candy", "at": [0, 0]}]}]}]})",
+       [](std::string_view text, const std::string& file) {
+         content::SpecialLayouts layouts;
+         layouts.Parse(text, file);
+         return layouts.Errors();
+       }},
   };
 }
 
@@ -61,7 +75,7 @@ std::string WithNumber(std::string text, std::string_view number) {
 TEST(ContentReaders, TheGoodFileOfEachKindReadsCleanly) {
   for (const Reader& reader : Readers()) {
     // A boolean field takes true where the others take a small number.
-    const std::string text = WithNumber(reader.goodFile, std::string(reader.name) == "days" ? "true" : "1");
+    const std::string text = WithNumber(reader.goodFile, reader.flag ? "true" : "1");
     EXPECT_EQ(reader.mistakes(text, "x.json"), std::vector<std::string>{}) << reader.name;
   }
 }
@@ -75,6 +89,7 @@ TEST(ContentReaders, AFileTheyCannotUseIsOneMistakeThatNamesTheFile) {
     const char* mistake;
   };
   const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  const std::string padded = "1" + std::string(1 << 20, ' ');
   const Case cases[] = {
       {"a number beyond double range", [](const Reader& r) { return WithNumber(r.goodFile, "1e999"); },
        "x.json: not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e999'"},
@@ -82,7 +97,7 @@ TEST(ContentReaders, AFileTheyCannotUseIsOneMistakeThatNamesTheFile) {
        "x.json: nested deeper than 32 levels"},
       {"lists nested 200000 deep", [&](const Reader& r) { return WithNumber(r.goodFile, deep); },
        "x.json: nested deeper than 32 levels"},
-      {"more than a megabyte", [](const Reader& r) { return WithNumber(r.goodFile, "1" + std::string(1 << 20, ' ')); },
+      {"more than a megabyte", [&](const Reader& r) { return WithNumber(r.goodFile, padded); },
        "x.json: 1048"},
       {"cut short", [](const Reader& r) { return WithNumber(r.goodFile, "1").substr(0, 20); },
        "x.json: not valid JSON: [json.exception.parse_error.101]"},
@@ -106,7 +121,7 @@ TEST(ContentReaders, AFileTheyCannotUseIsOneMistakeThatNamesTheFile) {
 TEST(ContentReaders, NumbersBeyondTheirFieldsRangeAreMistakesNotWrappedValues) {
   const char* numbers[] = {"4294967297", "18446744073709551615", "-9223372036854775808", "1e39", "-1e39"};
   for (const Reader& reader : Readers()) {
-    if (std::string(reader.name) == "days") continue;  // its number is a flag
+    if (reader.flag) continue;
     for (const char* number : numbers) {
       const std::vector<std::string> mistakes = reader.mistakes(WithNumber(reader.goodFile, number), "x.json");
       ASSERT_EQ(mistakes.size(), 1u) << reader.name << " " << number;
@@ -169,11 +184,21 @@ TEST(ContentReaders, NamesFromAFileAreQuotedEscapedAndCutInMistakes) {
   for (int i = 0; i < 40; ++i) sushi += "寿";
   for (int i = 0; i < 19; ++i) cutSushi += "寿";
   EXPECT_EQ(ContentEntryReader::Quoted(sushi), cutSushi + "\"...") << "cut between characters, not inside one";
+  // An escaped byte prints as four characters, so the cut counts what is printed.
+  std::string escaped = "\"";
+  for (int i = 0; i < 15; ++i) escaped += "\\x7f";
+  EXPECT_EQ(ContentEntryReader::Quoted(std::string(60, '\x7f')), escaped + "\"...");
   const content::UnlockList list = content::UnlockList::Parse(
       R"({"entries": [{"name": ")" + std::string(5000, 'n') + R"(", "type": "Robot", "unlockAt": 1, "caption": "x"}]})",
       "u.json");
   ASSERT_EQ(list.Errors().size(), 1u);
   EXPECT_LT(list.Errors()[0].size(), 200u) << list.Errors()[0];
+  // A code of control codes, quoted in the entry's label and again in the mistake.
+  const content::BoxColors colors = content::BoxColors::Parse(
+      R"({"colors": [{"code": ")" + std::string(60, '\x7f') + R"(", "body": "#000000", "lid": "#000000", "accent": "#000000"}]})",
+      "c.json");
+  ASSERT_EQ(colors.Errors().size(), 1u);
+  EXPECT_LT(colors.Errors()[0].size(), 300u) << colors.Errors()[0];
 }
 
 }  // namespace

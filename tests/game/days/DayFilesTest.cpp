@@ -68,6 +68,25 @@ TEST(DayFiles, TheSampleDayReadsCleanlyAndEveryTrayFitsItsBox) {
   EXPECT_EQ(content::CheckDay(parsed.day, 1, "sample_day.json", fit), std::vector<std::string>{});
 }
 
+// A tray no day names is never played, so a reader tuning it would change nothing; one left behind
+// when its level became a special level misleads whoever edits the trays next.
+TEST(DayFiles, EveryShippedTrayIsPlayedOnSomeDay) {
+  std::set<std::string> named;
+  auto collect = [&](const std::string& text, const std::string& fileName) {
+    for (const auto& level : content::ParseDayDescription(text, fileName).day.miniLevels) named.insert(level.foodSetting);
+  };
+  for (int day = 1; day <= content::kDayCount; ++day) collect(ReadDayFile(day), fmt::format("day{}.json", day));
+  std::ifstream sample(content::ContentDirectory() / "days" / "sample_day.json");
+  std::stringstream text;
+  text << sample.rdbuf();
+  collect(text.str(), "sample_day.json");
+  std::vector<std::string> unplayed;
+  for (const content::TrayDescription& tray : content::TrayDescriptions::Default().Trays()) {
+    if (!named.count(tray.name)) unplayed.push_back(tray.name);
+  }
+  EXPECT_EQ(unplayed, std::vector<std::string>{});
+}
+
 TEST(DayFiles, LaterDaysOfferMoreSetsAndFootprintsThanTheFirst) {
   auto variety = [](int day) {
     const content::DayDescription parsed = content::ParseDayDescription(ReadDayFile(day), "day").day;

@@ -141,4 +141,53 @@ TEST(StackedBoxDayCheck, ATrayIsPackedAcrossTheTraysInPlayOnly) {
   EXPECT_NE(typed.front().find("StackedBox"), std::string::npos) << typed.front();
 }
 
+// A box is built with the trays it has, so "layers" beyond them would be played as fewer without
+// a word: LunchBox1 has none, the two-tray model here two.
+TEST(StackedBoxDayCheck, ALevelAsksForNoMoreTraysThanItsBoxHas) {
+  BoxModels boxes = BoxModels::Parse(R"({"boxes": [{"model": "LunchBox9", "inner": [1, 1], "layers": 2,
+      "compartments": [{"min": [-0.5, -0.5], "max": [0.5, 0.5], "layer": 1},
+                       {"min": [-0.5, -0.5], "max": [0.5, 0.5], "layer": 2}],
+      "placements": [
+        {"type": "one_one", "compartment": 0, "center": [0, 0], "size": [0.5, 0.5], "anchors": [[0, 0]], "layer": 1},
+        {"type": "one_one", "compartment": 1, "center": [0, 0], "size": [0.5, 0.5], "anchors": [[0, 0]], "layer": 2}]},
+      {"model": "LunchBox1", "inner": [1, 1], "compartments": [{"min": [-0.5, -0.5], "max": [0.5, 0.5]}],
+      "placements": [
+        {"type": "one_one", "compartment": 0, "center": [-0.25, 0], "size": [0.5, 0.5], "anchors": [[0, 0]]},
+        {"type": "one_one", "compartment": 0, "center": [0.25, 0], "size": [0.5, 0.5], "anchors": [[0, 0]]}]}]})",
+                                     "boxes.json");
+  ASSERT_EQ(boxes.Errors(), std::vector<std::string>{});
+  content::TrayDescriptions trays;
+  trays.Parse(R"({"trays": {"Two": [{"food": "Apple", "count": 1}, {"food": "Kiwi", "count": 1}]}})", "t.json",
+              content::FoodCatalogue::Default());
+  ASSERT_EQ(trays.Errors(), std::vector<std::string>{});
+  const content::ItemUnlocks none;
+  const content::DayContent content{trays, boxes, content::FoodCatalogue::Default(), none};
+  const struct {
+    game::MiniLevelType type;
+    game::LunchBoxType box;
+    int layers;
+    std::vector<std::string> errors;
+  } cases[] = {
+      {game::MiniLevelType::StackedBox, game::LunchBoxType::LunchBox9, 2, {}},
+      {game::MiniLevelType::StackedBox, game::LunchBoxType::LunchBox9, 0, {}},
+      {game::MiniLevelType::StackedBox, game::LunchBoxType::LunchBox9, 3,
+       {"d.json: miniLevels[1]: field \"layers\": LunchBox9 stacks 2 trays at most"}},
+      {game::MiniLevelType::RegularLevel, game::LunchBoxType::LunchBox1, 0, {}},
+      {game::MiniLevelType::RegularLevel, game::LunchBoxType::LunchBox1, 2,
+       {"d.json: miniLevels[1]: field \"layers\": LunchBox1 has no trays to stack"}},
+  };
+  for (const auto& c : cases) {
+    content::MiniLevelDescription level;
+    level.type = c.type;
+    level.box = c.box;
+    level.stackLayers = c.layers;
+    level.foodSetting = "Two";
+    content::MiniLevelDescription unplayed = level;
+    unplayed.stackLayers = 0;
+    content::DayDescription day;
+    day.miniLevels = {unplayed, level};
+    EXPECT_EQ(content::CheckDay(day, 1, "d.json", content), c.errors) << c.layers << " on " << game::ToString(c.box);
+  }
+}
+
 }  // namespace
