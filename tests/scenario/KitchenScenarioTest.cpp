@@ -92,4 +92,49 @@ TEST_F(KitchenScenario, TheStartScreensKitchenSellsATableAndARoomLevelThatShowAr
   EXPECT_TRUE(world().StepUntil([&] { return BoxIs(game::LunchBoxState::Opened); }, 180));
 }
 
+// A second start-screen tap before the first one's screen has gone (play hides it 0.1 s after the
+// box starts zooming, the kitchen opens 0.125 s after its tap) is ignored, either way round: the
+// kitchen never hides a box mid-zoom, which would then never open.
+struct TwoTaps {
+  const char* name;
+  const char* first;
+  const char* second;
+  bool opensKitchen;
+};
+void PrintTo(const TwoTaps& taps, std::ostream* out) { *out << taps.name; }
+
+class KitchenTwoTaps : public KitchenScenario, public testing::WithParamInterface<TwoTaps> {};
+
+TEST_P(KitchenTwoTaps, TheSecondTapIsIgnoredAndTheBoxStillOpens) {
+  const TwoTaps& taps = GetParam();
+  UntilStartScreen();
+  ASSERT_TRUE(engine::UIClick::Tap(taps.first, world()));
+  world().StepSeconds(0.05);
+  ASSERT_TRUE(Shown(taps.second)) << "the second tap lands while the start screen still shows";
+  engine::UIClick::Tap(taps.second, world());
+  world().StepSeconds(0.5);
+
+  if (taps.opensKitchen) {
+    EXPECT_EQ(game::GameManager::Instance()->State, game::GameState::KitchenUpgrade);
+    EXPECT_EQ(CurrentBox()->State(), game::LunchBoxState::StartClosed) << "the box waits closed behind the kitchen";
+    ASSERT_TRUE(world().StepUntil([] { return !channel::DesktopChannel::Get().CurrentAd().has_value(); }, 600));
+    ASSERT_TRUE(engine::UIClick::Tap(content::kKitchenExitButtonName, world()));
+    ASSERT_TRUE(world().StepUntil(
+        [&] { return Shown(content::kPlayButtonName) && BoxIs(game::LunchBoxState::StartClosed); }, 120));
+    world().StepSeconds(0.5);
+    ASSERT_TRUE(engine::UIClick::Tap(content::kPlayButtonName, world()));
+  } else {
+    EXPECT_NE(game::GameManager::Instance()->State, game::GameState::KitchenUpgrade);
+    EXPECT_FALSE(Shown(content::kKitchenUpgradeScreenName));
+  }
+  EXPECT_TRUE(world().StepUntil([&] { return BoxIs(game::LunchBoxState::Opened); }, 180))
+      << "the box opens in front of the player";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartScreen, KitchenTwoTaps,
+    testing::Values(TwoTaps{"PlayRightAfterTheKitchen", content::kKitchenButtonName, content::kPlayButtonName, true},
+                    TwoTaps{"TheKitchenRightAfterPlay", content::kPlayButtonName, content::kKitchenButtonName, false}),
+    [](const testing::TestParamInfo<TwoTaps>& info) { return std::string(info.param.name); });
+
 }  // namespace
