@@ -90,7 +90,7 @@ void StartScreenUI::KitchenUpgrade_Button_Clicked() {
 }
 
 void StartScreenUI::DailyReward_Button_Clicked() {
-  if (IsHalted()) return;
+  if (IsHalted() || leaving_) return;
   DailyRewardSystem::Instance()->Enable_DailyRewardsPopUp();
   ZorvAdsManager::showInterstitial(ZorvAdsManager::extra_win);
 }
@@ -102,6 +102,7 @@ void StartScreenUI::LBCustomize_Button_Clicked() {
 }
 
 void StartScreenUI::SettingButton_Clicked() {
+  if (leaving_) return;
   SetActiveIfAny(settingPopup, true);
   SetActiveIfAny(startPopup, false);
   ZorvAdsManager::showOriginAds(nullptr, ZorvAdsManager::load_msg);
