@@ -1,10 +1,13 @@
 // The coin counter over the first box of a fresh game: the payout is banked when its coins start
 // flying, as before, and the counter counts up to it as they land instead of jumping once the
-// overlay has gone; it stays in front of the celebration's dim while they fly.
+// overlay has gone; it stays in front of the celebration's and the daily reward's dim while they
+// fly.
+#include "content/ui/ScreenCanvas.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UiDrawItem.h"
 #include "engine/ui/UiRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/SimpleSaveSystem.h"
 #include "game/progression/CoinScreenUI.h"
@@ -99,6 +102,34 @@ TEST_F(CoinCounter, CountsUpAsThePayoutsCoinsLandWhileTheBalanceIsBankedAtOnce) 
   for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GT(seen[i], seen[i - 1]);
   EXPECT_EQ(seen.back(), before + payout);
   EXPECT_TRUE(fullWhileFlying) << "the whole payout shows once the last coin has landed, before the overlay goes";
+}
+
+class CoinCounterOverTheDailyReward : public CoinCounter {
+ protected:
+  // The daily reward opens by itself from the fourth box on.
+  void PrepareSave() override { engine::PlayerPrefs::SetInt(game::SimpleSaveSystem::s_GlobalLvlNumber_Key, 4); }
+};
+
+TEST_F(CoinCounterOverTheDailyReward, StaysInFrontOfItsDimWhileTheClaimedCoinsFlyAndSortsBackAfter) {
+  ASSERT_TRUE(world().StepUntil([&] { return BootedGameTest::Shown("DailyRewardClaimButton"); }, 1200));
+  world().StepSeconds(1.0);
+  ASSERT_TRUE(engine::UIClick::Tap("DailyRewardClaimButton", world()));
+  ASSERT_TRUE(world().StepUntil([&] { return BootedGameTest::Shown("FlyingCoin0"); }, 300));
+  ASSERT_TRUE(BootedGameTest::Shown("CoinScreen"));
+
+  std::vector<engine::UiDrawItem> items;
+  engine::UiRenderer::Collect(items);
+  const int dim = DrawnAt(items, "Dim", "DailyRewardCanvas");
+  ASSERT_GE(dim, 0);
+  for (const char* piece : {"CoinPill", "CoinIcon", "CoinsText"}) {
+    EXPECT_GT(DrawnAt(items, piece, "CoinScreen"), dim) << piece << " is under the daily reward's dim";
+  }
+
+  world().StepSeconds(2.0);
+  ASSERT_TRUE(engine::UIClick::Tap("DailyRewardBackButton", world()));
+  ASSERT_TRUE(world().StepUntil([&] { return !BootedGameTest::Shown("DailyRewardCanvas"); }, 300));
+  const auto* counter = engine::FindObjectOfType<game::CoinScreenUI>(true)->GetComponentInParent<engine::Canvas>();
+  EXPECT_EQ(counter->GetSortingOrder(), content::screens::kCoinCounterOrder) << "back under the pop-up windows";
 }
 
 }  // namespace
