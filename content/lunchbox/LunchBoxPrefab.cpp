@@ -77,8 +77,13 @@ game::LunchBox* AttachLunchBox(GameObject& box, const LunchBoxOptions& options, 
   lunchBox->boxClosed_FB = closed;
 
   engine::Feedback* finished = MakeFeedback(box, "BoxFinished_FB");
+  // From the top of the shut lid, so the pieces fly up over the box instead of inside it.
+  finished->GetTransform()->SetLocalPosition(hinge.closedPosition + Vector3(0.0f, 0.05f, 0.0f));
   finished->AddPart<engine::SoundPart>("success", 1.0f);
-  finished->AddPart<engine::ConfettiPart>();
+  engine::ConfettiSettings confetti;
+  confetti.minSize = 0.05f;
+  confetti.maxSize = 0.09f;
+  finished->AddPart<engine::ConfettiPart>(confetti);
   lunchBox->boxFinished_FB = finished;
   return lunchBox;
 }

@@ -59,9 +59,13 @@ void AddPopper(engine::GameObject& box, engine::Transform* lid, float lidHalfHei
   engine::GameObject* cracker = BuildCracker(lid, lidHalfHeight);
   auto* pop = cracker->AddComponent<game::PoperPop>();
   pop->popObject = cracker->GetTransform()->Find("CrackerLooks")->GetGameObject();
-  auto* popped = engine::World::Current().CreateGameObject("PopperPop_FB", box.GetTransform())->AddComponent<engine::Feedback>();
+  // The burst leaves from the cracker itself, over the shut lid, where the player pulled it.
+  auto* popped = engine::World::Current().CreateGameObject("PopperPop_FB", cracker->GetTransform())->AddComponent<engine::Feedback>();
   popped->AddPart<engine::SoundPart>("pop", 1.0f, 1.1f, 1.2f);
-  popped->AddPart<engine::ConfettiPart>();
+  engine::ConfettiSettings confetti;
+  confetti.minSize = 0.05f;
+  confetti.maxSize = 0.09f;
+  popped->AddPart<engine::ConfettiPart>(confetti);
   popped->AddPart<engine::HapticPart>(0.6f, 0.06f);
   pop->pop_FB = popped;
 

@@ -25,8 +25,6 @@ using engine::Color;
 using engine::Vector2;
 namespace palette = popup::palette;
 
-constexpr int kCelebrationOrder = screens::kFadeCoverOrder + 5;
-
 engine::Feedback* MakeFeedback(const std::string& name, engine::Transform* parent) {
   return engine::World::Current().CreateGameObject(name, parent)->AddComponent<engine::Feedback>();
 }
@@ -89,7 +87,7 @@ game::LevelStar* Star(int index, engine::Transform* parent, Vector2 position, fl
 }  // namespace
 
 game::CelebrationScreenUI* BuildCelebrationScreen(engine::Transform* parent, engine::RectTransform* coinCounter) {
-  engine::Canvas* canvas = screens::MakeScreenCanvas("CelebrationCanvas", parent, kCelebrationOrder);
+  engine::Canvas* canvas = screens::MakeScreenCanvas("CelebrationCanvas", parent, screens::kCelebrationOrder);
   engine::GameObject* panel = screens::MakeScreenPanel("CelebrationScreen", canvas->GetTransform());
   auto* screen = panel->AddComponent<game::CelebrationScreenUI>();
   popup::Cover("Dim", panel->GetTransform(), palette::Dim);

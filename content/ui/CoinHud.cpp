@@ -34,9 +34,11 @@ engine::Image* Coin(const std::string& name, engine::Transform* parent, Vector2 
 
 }  // namespace
 
-CoinCounterObjects BuildCoinCounter(engine::Transform* screens) {
+CoinCounterObjects BuildCoinCounter(engine::Transform* parent) {
   CoinCounterObjects out;
-  out.panel = screens::MakeScreenPanel("CoinScreen", screens);
+  engine::Canvas* canvas = screens::MakeScreenCanvas("CoinCounterCanvas", parent, screens::kCoinCounterOrder);
+  engine::DontDestroyOnLoad(canvas->GetGameObject());
+  out.panel = screens::MakeScreenPanel("CoinScreen", canvas->GetTransform());
   engine::Transform* panel = out.panel->GetTransform();
 
   engine::Image* shadow =

@@ -20,7 +20,9 @@ struct CoinCounterObjects {
 
 inline constexpr int kFlyingCoinCount = 8;
 
-CoinCounterObjects BuildCoinCounter(engine::Transform* screens);
+// On a canvas of its own under `parent`, over the payout panel's dim, so the player sees the paid
+// coins land in it.
+CoinCounterObjects BuildCoinCounter(engine::Transform* parent);
 // Gives `coins` its overlay (a canvas of its own, above every other screen).
 void BuildCoinOverlay(game::CoinManager& coins, engine::RectTransform* destination);
 

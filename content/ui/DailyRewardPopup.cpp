@@ -17,10 +17,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameTimeController.h"
+#include "game/progression/CoinScreenUI.h"
 #include "game/progression/DailyRewardCard.h"
 #include "game/progression/DailyRewardSystem.h"
 #include "game/progression/FlyingCoins.h"
 #include "game/ui/ButtonInteractableDisable.h"
+#include "game/ui/CanvasLift.h"
 
 #include <fmt/format.h>
 
@@ -172,6 +174,10 @@ game::DailyRewardSystem* BuildDailyRewardSystem(const DailyRewardList& list, eng
   engine::Canvas* canvas = popup::MakeCanvas("DailyRewardCanvas", root->GetTransform(), 40);
   engine::Transform* screen = canvas->GetTransform();
   popup::Cover("Dim", screen, palette::Dim);
+  // The claimed coins land in the coin counter, which stays above this window's dim while it is up.
+  if (auto* counter = engine::FindObjectOfType<game::CoinScreenUI>(true)) {
+    canvas->GetGameObject()->AddComponent<game::CanvasLift>()->lifted = counter->GetComponentInParent<engine::Canvas>();
+  }
   // The panel reaches from its ribbon down to just below the buttons, however many rows it has.
   const int lastRow = std::max(0, static_cast<int>(list.Records().size()) - 2) / kColumns;
   const float rowsBottom = kFirstRowY - lastRow * kRowStep - kCardSize.y / 2;

@@ -54,7 +54,7 @@ game::VideoMomentsControl* BuildVideoMoments() {
   moments->Perfect_FB = perfect;
 
   engine::Feedback* cross = Moment("X_FB", at);
-  cross->AddPart<engine::FloatTextPart>("✗", Color::Hex(0xE53935), 0.9f, 0.3f, 0.6f);
+  cross->AddPart<engine::FloatTextPart>("×", Color::Hex(0xE53935), 0.9f, 0.3f, 0.6f);
   cross->AddPart<engine::SoundPart>("whoosh", 0.8f);
   moments->X_FB = cross;
 

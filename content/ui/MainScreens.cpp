@@ -24,8 +24,7 @@ game::UIManager* BuildMainScreens(game::CoinManager& coins, engine::Transform* p
   engine::Transform* root = canvas->GetTransform();
   auto* manager = canvas->GetGameObject()->AddComponent<game::UIManager>();
 
-  // Sibling order is drawing order: the loading overlay covers everything, the coin counter
-  // stays above the dimmed panels.
+  // Sibling order is drawing order: the loading overlay covers everything on this canvas.
   const StartScreenObjects start = BuildStartScreen(root);
   manager->m_Start_Screen = start.panel;
   BuildNarrativeProgressBar(root);
@@ -35,12 +34,11 @@ game::UIManager* BuildMainScreens(game::CoinManager& coins, engine::Transform* p
   manager->m_Congrats_Screen = BuildCongratsPanel(parent);
   // The screen manager outlives the day scenes; so does the panel it shows.
   engine::DontDestroyOnLoad(manager->m_Congrats_Screen);
-  const CoinCounterObjects counter = BuildCoinCounter(root);
+  const CoinCounterObjects counter = BuildCoinCounter(parent);
   BuildWinScreen(root, counter.coinIcon);
   manager->CelebrationScreen = BuildCelebrationScreen(parent, counter.coinIcon);
   manager->m_Celebration_Screen = manager->CelebrationScreen->GetGameObject();
   engine::DontDestroyOnLoad(manager->m_Celebration_Screen);
-  counter.panel->GetTransform()->SetAsLastSibling();
   manager->m_Coin_Screen = counter.panel;
   manager->m_Loading_Screen = BuildLoadingScreen(root);
   counter.panel->SetActive(false);

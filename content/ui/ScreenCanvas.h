@@ -18,14 +18,17 @@ namespace content::screens {
 inline constexpr engine::Vector2 kReferenceResolution{1080.0f, 2400.0f};
 
 // Sorting orders, lowest first: the screens, the in-play panels (the channel's, the placement
-// buttons and level label), the panels that dim the game behind them, the fade cover, the pop-up
-// windows (40, set by their own builders), the channel's panels that open over pop-ups (the
-// bonus panel after a second video, the ads' own areas), the exit dialog, the coin overlay on
-// top of everything.
+// buttons and level label), the panels that dim the game behind them, the fade cover, the
+// celebration's payout panel, the coin counter over that panel's dim (the paid coins fly into
+// it), the pop-up windows (40, set by their own builders), the channel's panels that open over
+// pop-ups (the bonus panel after a second video, the ads' own areas), the exit dialog, the coin
+// overlay on top of everything.
 inline constexpr int kScreensOrder = 0;
 inline constexpr int kChannelPanelsOrder = 5;
 inline constexpr int kDimmingPanelsOrder = 20;
 inline constexpr int kFadeCoverOrder = 30;
+inline constexpr int kCelebrationOrder = kFadeCoverOrder + 5;
+inline constexpr int kCoinCounterOrder = kCelebrationOrder + 1;
 inline constexpr int kAdPanelsOrder = 45;
 inline constexpr int kExitDialogOrder = 48;
 inline constexpr int kCoinOverlayOrder = 50;

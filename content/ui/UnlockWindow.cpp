@@ -1,6 +1,7 @@
 #include "content/ui/UnlockWindow.h"
 
 #include "content/foods/FoodCatalogue.h"
+#include "content/ui/CharacterFaces.h"
 #include "content/ui/FoodPicture.h"
 #include "content/ui/PopupKit.h"
 #include "content/ui/VideoIcon.h"
@@ -118,21 +119,9 @@ void StickeredBox(Transform* parent, Color tint, const std::string& name) {
   }
 }
 
-// A round little face in the character's colour.
-Transform* CharacterPicture(Transform* parent, Color tint, const std::string& name) {
-  Transform* face = Group(name, parent, true);
-  Circle("EarLeft", face, kPictureCentre + Vector2(-92, 108), 92.0f, tint);
-  Circle("EarRight", face, kPictureCentre + Vector2(92, 108), 92.0f, tint);
-  Circle("Head", face, kPictureCentre, 300.0f, tint);
-  Circle("Belly", face, kPictureCentre + Vector2(0, -52), 170.0f, Lighter(tint, 0.6f));
-  for (const float side : {-1.0f, 1.0f}) {
-    const std::string which = side < 0 ? "Left" : "Right";
-    Circle("Eye" + which, face, kPictureCentre + Vector2(side * 62, 36), 70.0f, Color::White());
-    Circle("Pupil" + which, face, kPictureCentre + Vector2(side * 58, 30), 38.0f, palette::Cocoa);
-    Circle("Cheek" + which, face, kPictureCentre + Vector2(side * 104, -18), 44.0f, Color(1.0f, 0.62f, 0.72f, 0.8f));
-  }
-  popup::Panel("Smile", face, kPictureCentre + Vector2(0, -24), {70.0f, 20.0f}, palette::Cocoa, 10.0f);
-  return face;
+// The special level's own character.
+Transform* CharacterPicture(Transform* parent, const UnlockRecord& record, const std::string& name) {
+  return DrawCharacterFace(parent, record.name, record.tint, kPictureCentre, name);
 }
 
 // Two hearts and a bow for a themed day.
@@ -164,7 +153,7 @@ Transform* ThemeBox(Transform* parent, Color tint) {
 void ComingItemPicture(Transform* parent, const UnlockRecord& record) {
   switch (record.type) {
     case UnlockableItemType::LunchBox: BoxPicture(parent, record.tint, "ComingBoxPicture"); break;
-    case UnlockableItemType::SpecialCharacter: CharacterPicture(parent, record.tint, "ComingCharacterPicture"); break;
+    case UnlockableItemType::SpecialCharacter: CharacterPicture(parent, record, "ComingCharacterPicture"); break;
     case UnlockableItemType::ThemedLevel: ThemePicture(parent, record.tint); break;
     case UnlockableItemType::LunchBoxCustomize: StickeredBox(parent, record.tint, "ComingStickeredBoxPicture"); break;
     case UnlockableItemType::FoodItem: FoodPicture(parent, record); break;
@@ -325,7 +314,7 @@ void BuildItem(const Layout& at, const UnlockRecord& record, Transform* item) {
     }
     case UnlockableItemType::SpecialCharacter: {
       auto* component = at.window->AddComponent<game::UnlockableSpecialCharacter>();
-      component->specialCharacter = CharacterPicture(item, record.tint, "CharacterPicture")->GetGameObject();
+      component->specialCharacter = CharacterPicture(item, record, "CharacterPicture")->GetGameObject();
       component->claimed_FB = claimed;
       component->unlocked_FB = unlocked;
       reveal->AddEventListener(kRevealEnd, component,
@@ -378,7 +367,7 @@ void BuildSpecialLevelVariant(const Layout& at, const UnlockRecord& record) {
   Transform* background = Group("BG_Elements_SpecialLvlRvs", at.panel, false);
   Glow(background, palette::Mint);
   Transform* item = Group("Item_SpecialLvlRvs", at.panel, false);
-  RevealAnimator(CharacterPicture(item, record.tint, "SpecialCharacterPicture"));
+  RevealAnimator(CharacterPicture(item, record, "SpecialCharacterPicture"));
   Caption(item, record.caption);
   popup::Label("SpecialSubtitle", item, "看视频 挑战特别关卡", {0.0f, kCaptionY - 80.0f}, {760.0f, 60.0f}, 40,
                palette::Rose);

@@ -1,5 +1,7 @@
 #include "engine/facilities/ConfettiPart.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/facilities/Feedback.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 
@@ -35,8 +37,11 @@ ConfettiPart::ConfettiPart(ConfettiSettings settings) : settings_(std::move(sett
   settings_.spreadDegrees = std::clamp(settings_.spreadDegrees, 0.0f, 180.0f);
 }
 
-void ConfettiPart::OnPlay(Feedback&, Vector3 position) {
+void ConfettiPart::OnPlay(Feedback& feedback, Vector3 position) {
   const ConfettiSettings& s = settings_;
+  // The burst belongs to the thrower's layer, so a camera that leaves that layer out (the tray's)
+  // does not draw a second copy of it.
+  const int layer = feedback.GetGameObject()->GetLayer();
   const std::vector<Color>& colors = s.colors.empty() ? PartyColors() : s.colors;
   std::vector<ConfettiParticle> particles(static_cast<std::size_t>(s.count));
   for (ConfettiParticle& p : particles) {
@@ -52,6 +57,7 @@ void ConfettiPart::OnPlay(Feedback&, Vector3 position) {
     p.lifetime = Random::Range(s.minLifetime, s.maxLifetime);
     p.gravity = s.gravity;
     p.drag = s.drag;
+    p.layer = layer;
   }
   auto& effects = World::Current().GetSystem<FeedbackEffects>();
   std::erase_if(bursts_, [&](std::uint64_t id) { return !effects.IsAlive(id); });

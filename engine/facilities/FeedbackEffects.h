@@ -39,6 +39,7 @@ struct ConfettiParticle {
   float lifetime = 1.5f;
   float gravity = 4.0f;    // world units per second squared, downwards
   float drag = 1.5f;       // fraction of speed lost per second (exponential)
+  int layer = 0;           // the cameras that draw this layer show the particle
 
   float Alpha() const;     // fades over the last third of its life
 };

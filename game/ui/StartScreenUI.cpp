@@ -31,6 +31,7 @@ void WriteLabel(const engine::Ref<engine::Text>& label, bool on, const char* onT
 }  // namespace
 
 void StartScreenUI::OnEnable() {
+  leaving_ = false;
   CheckForKitchenUpgradeIndicator();
   CheckForLunchBoxCustomizationIndicator();
   CheckForDailyRewardIndicator();
@@ -65,8 +66,14 @@ void StartScreenUI::OnDisable() {
 
 bool StartScreenUI::IsHalted() { return GameManager::Instance()->IsHalted(); }
 
+bool StartScreenUI::BeginLeaving() {
+  if (leaving_) return false;
+  leaving_ = true;
+  return true;
+}
+
 void StartScreenUI::Play_Button_Clicked() {
-  if (IsHalted()) return;
+  if (IsHalted() || !BeginLeaving()) return;
   s_PlayButtonClicked_event.Invoke();
   if (playButtonClicked_FB) playButtonClicked_FB->Play();
   ZorvAdsManager::hideZorvPushItem();
@@ -75,7 +82,7 @@ void StartScreenUI::Play_Button_Clicked() {
 }
 
 void StartScreenUI::KitchenUpgrade_Button_Clicked() {
-  if (IsHalted()) return;
+  if (IsHalted() || !BeginLeaving()) return;
   s_KitchenUpgradeButtonCliked_event.Invoke();
   GameManager::Instance()->ChangeGameState(GameState::KitchenUpgrade, kStateChangeDelay);
   ZorvPushItem::HideCurrentZorvPushItem();
@@ -83,17 +90,19 @@ void StartScreenUI::KitchenUpgrade_Button_Clicked() {
 }
 
 void StartScreenUI::DailyReward_Button_Clicked() {
-  if (IsHalted()) return;
+  if (IsHalted() || leaving_) return;
   DailyRewardSystem::Instance()->Enable_DailyRewardsPopUp();
   ZorvAdsManager::showInterstitial(ZorvAdsManager::extra_win);
 }
 
 void StartScreenUI::LBCustomize_Button_Clicked() {
+  if (!BeginLeaving()) return;
   s_LBCustomizeButtonClicked_event.Invoke();
   GameManager::Instance()->ChangeGameState(GameState::LunchBoxCustomization, kStateChangeDelay);
 }
 
 void StartScreenUI::SettingButton_Clicked() {
+  if (leaving_) return;
   SetActiveIfAny(settingPopup, true);
   SetActiveIfAny(startPopup, false);
   ZorvAdsManager::showOriginAds(nullptr, ZorvAdsManager::load_msg);

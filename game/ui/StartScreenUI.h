@@ -80,6 +80,15 @@ class StartScreenUI : public engine::Behaviour {
  private:
   void WriteSettingLabels();
   static bool IsHalted();
+  // True for the first of the taps that leave this screen (play, the kitchen, customisation) and
+  // false for every later one until the screen shows again.
+  bool BeginLeaving();
+
+  // Play hides this screen 0.1 s after the box starts zooming in, the kitchen and customisation
+  // 0.125 s after their tap; a second entry tapped in between would send the box two ways at once
+  // (the kitchen hides a box mid-zoom, which then never opens), so only the first counts, and the
+  // daily-reward and settings pop-ups do not open over a screen that is going away.
+  bool leaving_ = false;
 };
 
 }  // namespace game

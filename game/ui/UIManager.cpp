@@ -129,11 +129,15 @@ void UIManager::OnLunchBoxState(LunchBoxState state) {
 // The panel belongs to a box of the day that is going away; the next day's first box arms its
 // own flag when it opens. Only a day change takes it away: elsewhere the day waits on its button.
 void UIManager::HideCongratulationPanel() {
+  ++congratsCompletion_;
   if (m_Congrats_Screen) m_Congrats_Screen->SetActive(false);
 }
 
-void UIManager::OnLunchBoxCompleted() {
-  if (m_Congrats_Screen) m_Congrats_Screen->SetActive(true);
+void UIManager::OnLunchBoxCompleted() { StartCoroutine(ShowCongratulationPanel(++congratsCompletion_)); }
+
+engine::Routine UIManager::ShowCongratulationPanel(int completion) {
+  co_await engine::Seconds(kCongratsAfterBoxBurst);
+  if (completion == congratsCompletion_ && m_Congrats_Screen) m_Congrats_Screen->SetActive(true);
 }
 
 }  // namespace game

@@ -14,6 +14,10 @@ class CelebrationScreenUI;
 
 class UIManager : public GenericSingleton<UIManager> {
  public:
+  // The finished box bursts into confetti as it completes; the congratulation panel comes up
+  // over it once the burst has had its moment.
+  static constexpr float kCongratsAfterBoxBurst = 0.9f;
+
   // Scene data.
   engine::Ref<engine::GameObject> m_Start_Screen;
   engine::Ref<engine::GameObject> m_Active_Screen;
@@ -47,6 +51,11 @@ class UIManager : public GenericSingleton<UIManager> {
   engine::Routine DelayDisableAllDisplay();
   void SetPanelsActive(bool active);
   void HideCongratulationPanel();
+  engine::Routine ShowCongratulationPanel(int completion);
+
+  // Counts finished boxes and day changes, so a panel due for a box whose day has gone away
+  // since stays hidden.
+  int congratsCompletion_ = 0;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/core/SimpleSaveSystem.h"
 #include "game/progression/CoinScreenUI.h"
 #include "game/progression/DailyRewardSystem.h"
+#include "game/ui/StartScreenUI.h"
 #include "tests/scenario/BootedGameTest.h"
 
 namespace {
@@ -91,5 +92,60 @@ TEST_F(KitchenScenario, TheStartScreensKitchenSellsATableAndARoomLevelThatShowAr
   ASSERT_TRUE(engine::UIClick::Tap(content::kPlayButtonName, world()));
   EXPECT_TRUE(world().StepUntil([&] { return BoxIs(game::LunchBoxState::Opened); }, 180));
 }
+
+// A second start-screen tap before the first one's screen has gone (play hides it 0.1 s after the
+// box starts zooming, the kitchen opens 0.125 s after its tap) is ignored, whichever two: the
+// kitchen or customisation never hides a box mid-zoom, which would then never open, no pop-up
+// opens over a box zooming in, and the start screen comes back as it was left.
+struct TwoTaps {
+  const char* name;
+  const char* first;
+  const char* second;
+  bool opensKitchen;
+};
+void PrintTo(const TwoTaps& taps, std::ostream* out) { *out << taps.name; }
+
+class KitchenTwoTaps : public KitchenScenario, public testing::WithParamInterface<TwoTaps> {};
+
+TEST_P(KitchenTwoTaps, TheSecondTapIsIgnoredAndTheBoxStillOpens) {
+  const TwoTaps& taps = GetParam();
+  UntilStartScreen();
+  const game::GameState before = game::GameManager::Instance()->State;
+  ASSERT_TRUE(engine::UIClick::Tap(taps.first, world()));
+  world().StepSeconds(0.05);
+  ASSERT_TRUE(Shown(taps.second)) << "the second tap lands while the start screen still shows";
+  engine::UIClick::Tap(taps.second, world());
+  world().StepSeconds(0.5);
+
+  if (taps.opensKitchen) {
+    EXPECT_EQ(game::GameManager::Instance()->State, game::GameState::KitchenUpgrade);
+    EXPECT_EQ(CurrentBox()->State(), game::LunchBoxState::StartClosed) << "the box waits closed behind the kitchen";
+    ASSERT_TRUE(world().StepUntil([] { return !channel::DesktopChannel::Get().CurrentAd().has_value(); }, 600));
+    ASSERT_TRUE(engine::UIClick::Tap(content::kKitchenExitButtonName, world()));
+    ASSERT_TRUE(world().StepUntil(
+        [&] { return Shown(content::kPlayButtonName) && BoxIs(game::LunchBoxState::StartClosed); }, 120));
+    world().StepSeconds(0.5);
+    ASSERT_TRUE(engine::UIClick::Tap(content::kPlayButtonName, world()));
+  } else {
+    EXPECT_EQ(game::GameManager::Instance()->State, before) << "no other screen was entered";
+    EXPECT_FALSE(Shown(content::kKitchenUpgradeScreenName));
+    EXPECT_FALSE(game::DailyRewardSystem::Instance()->PopUpOpened);
+    EXPECT_FALSE(game::GameManager::Instance()->IsHalted());
+    const auto* start = engine::FindObjectOfType<game::StartScreenUI>(true);
+    EXPECT_TRUE(start->startPopup->ActiveSelf() && !start->settingPopup->ActiveSelf())
+        << "the start screen comes back for the next box as it was left";
+  }
+  EXPECT_TRUE(world().StepUntil([&] { return BoxIs(game::LunchBoxState::Opened); }, 180))
+      << "the box opens in front of the player";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartScreen, KitchenTwoTaps,
+    testing::Values(TwoTaps{"PlayRightAfterTheKitchen", content::kKitchenButtonName, content::kPlayButtonName, true},
+                    TwoTaps{"TheKitchenRightAfterPlay", content::kPlayButtonName, content::kKitchenButtonName, false},
+                    TwoTaps{"CustomisationRightAfterPlay", content::kPlayButtonName, content::kCustomizeButtonName, false},
+                    TwoTaps{"TheDailyRewardRightAfterPlay", content::kPlayButtonName, "DailyRewardButton", false},
+                    TwoTaps{"SettingsRightAfterTheKitchen", content::kKitchenButtonName, content::kSettingsButtonName, true}),
+    [](const testing::TestParamInfo<TwoTaps>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/GlRenderer.h"
 
+#include "engine/backend/sdl/FloatTextPainter.h"
 #include "engine/render/SceneSnapshot.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiRenderer.h"
@@ -35,6 +36,7 @@ void GlRenderer::RenderFrame(int width, int height) {
   UiRenderer::Collect(items_);
   stats_.uiItems = static_cast<int>(items_.size());
   painter_.Begin(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+  DrawFloatTexts(painter_);
   canvases_.Draw(items_, painter_, cache_);
   if (overlay_) overlay_(painter_);
   painter_.End();

@@ -1,7 +1,7 @@
 #pragma once
-// One frame of the window: the cameras' scene, the UI canvases on top in sort order, then the
-// player's overlay, drawn into a multisampled target and resolved for the window and for
-// screenshots.
+// One frame of the window: the cameras' scene, the feedback texts over it, the UI canvases on top
+// in sort order, then the player's overlay, drawn into a multisampled target and resolved for the
+// window and for screenshots.
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/CanvasPainter.h"
 #include "engine/backend/sdl/EdgeSmoother.h"

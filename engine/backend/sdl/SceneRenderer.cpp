@@ -121,7 +121,8 @@ bool SceneRenderer::Init(std::string& error) {
   if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
       !depth_.Build("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment, error) ||
       !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error) ||
-      !backdrop_.Build("backdrop", shaders::kBackdropVertex, shaders::kBackdropFragment, error)) {
+      !backdrop_.Build("backdrop", shaders::kBackdropVertex, shaders::kBackdropFragment, error) ||
+      !particles_.Init(error)) {
     return false;
   }
   lit_.Use();
@@ -364,6 +365,7 @@ void SceneRenderer::DrawCamera(GpuCache& cache, const Camera& camera, const Ligh
   const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
   DrawMeshes(cache, camera, lights, viewProjection);
   DrawSprites(cache, camera, viewProjection);
+  drawCalls_ += particles_.Draw(camera, viewProjection);
   glDisable(GL_SCISSOR_TEST);
 }
 

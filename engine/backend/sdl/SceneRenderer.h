@@ -1,8 +1,9 @@
 #pragma once
 // Draws the 3D scene of the current World: every active camera by depth into its viewport, with
 // its culling mask and clear settings; meshes lit by the directional, spot and point lights with
-// soft shadows from the main light; then sprites. Reads RenderRegistry, owns no scene state.
+// soft shadows from the main light; then sprites, then the feedback particles. Reads RenderRegistry, owns no scene state.
 #include "engine/backend/sdl/GpuCache.h"
+#include "engine/backend/sdl/ParticlePainter.h"
 #include "engine/backend/sdl/ShaderProgram.h"
 #include "engine/math/Math.h"
 
@@ -65,6 +66,7 @@ class SceneRenderer {
   void DrawBackdrop(const Color& color);
 
   ShaderProgram lit_, depth_, sprite_, backdrop_;
+  ParticlePainter particles_;
   GLuint shadowTexture_ = 0, shadowFramebuffer_ = 0;
   GLuint emptyVao_ = 0, spriteVao_ = 0, spriteBuffer_ = 0, white_ = 0, clear_ = 0;
   Matrix4 shadowMatrix_{1.0f};

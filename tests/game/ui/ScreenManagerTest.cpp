@@ -91,6 +91,9 @@ TEST_F(ScreenManager, AFinishedBoxBringsUpTheCongratulationPanelWhoseButtonLetsT
   world().Wake(buttonObject);
 
   LunchBox::s_OnLunchBoxCompleted_event.Invoke();
+  world().StepSeconds(UIManager::kCongratsAfterBoxBurst * 0.5);
+  EXPECT_FALSE(ui->m_Congrats_Screen->ActiveSelf()) << "the box's burst shows first";
+  world().StepSeconds(UIManager::kCongratsAfterBoxBurst * 0.5 + 0.05);
   EXPECT_TRUE(ui->m_Congrats_Screen->ActiveSelf());
   world().Step();
   EXPECT_TRUE(vosk->congratsWaiting);
@@ -104,8 +107,14 @@ TEST_F(ScreenManager, AFinishedBoxBringsUpTheCongratulationPanelWhoseButtonLetsT
   EXPECT_FALSE(ui->m_Congrats_Screen->ActiveSelf());
 
   LunchBox::s_OnLunchBoxCompleted_event.Invoke();
+  world().StepSeconds(UIManager::kCongratsAfterBoxBurst + 0.05);
   GameManager::s_OnStateChanged_event.Invoke(GameState::Loading);
   EXPECT_FALSE(ui->m_Congrats_Screen->ActiveSelf()) << "a loading day takes the last box's panel away";
+
+  LunchBox::s_OnLunchBoxCompleted_event.Invoke();
+  GameManager::s_OnStateChanged_event.Invoke(GameState::Loading);
+  world().StepSeconds(UIManager::kCongratsAfterBoxBurst + 0.05);
+  EXPECT_FALSE(ui->m_Congrats_Screen->ActiveSelf()) << "nor does the panel of a box whose day went away come back";
 }
 
 TEST_F(ScreenManager, NextOnTheWinScreenAnnouncesAfterTwoSecondsThenHidesAndLoads) {

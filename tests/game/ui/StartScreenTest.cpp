@@ -95,7 +95,12 @@ TEST_F(StartScreen, PlayIsIgnoredWhileHaltedButCustomisationIsNot) {
   EXPECT_EQ(game->State, GameState::LunchBoxCustomization);
   game->ChangeHaltState(GameHaltState::none);
   screen->Play_Button_Clicked();
+  EXPECT_EQ(counter->plays, 0) << "the screen was already left for customisation";
+  Show();  // back from customisation
+  screen->Play_Button_Clicked();
   EXPECT_EQ(counter->plays, 1);
+  screen->Play_Button_Clicked();
+  EXPECT_EQ(counter->plays, 1) << "a second tap while the box starts zooming in";
 }
 
 TEST_F(StartScreen, TheSettingSwitchesFlipTheirLabels) {
