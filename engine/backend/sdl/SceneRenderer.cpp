@@ -117,7 +117,11 @@ SceneRenderer::~SceneRenderer() {
   if (clear_) glDeleteTextures(1, &clear_);
 }
 
-bool SceneRenderer::Init(std::string& error) {
+bool SceneRenderer::Prepare(std::string& error) {
+  return setup_.Run(error, [this](std::string& failure) { return Build(failure); });
+}
+
+bool SceneRenderer::Build(std::string& error) {
   if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
       !depth_.Build("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment, error) ||
       !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error) ||
@@ -183,6 +187,9 @@ bool SceneRenderer::Init(std::string& error) {
 int SceneRenderer::Draw(GpuCache& cache, int targetWidth, int targetHeight) {
   drawCalls_ = 0;
   const std::vector<Camera*> cameras = RenderRegistry::Get().Cameras();
+  if (std::none_of(cameras.begin(), cameras.end(), [](const Camera* camera) { return Usable(camera); })) return 0;
+  // Before the target is looked up: making the shadow map binds framebuffers.
+  if (!setup_.Ensure([this](std::string& failure) { return Build(failure); })) return 0;
   LightSetup lights;
   GatherLights(lights);
   Camera* main = Camera::Main();

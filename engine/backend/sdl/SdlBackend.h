@@ -57,6 +57,10 @@ class SdlBackend : public Backend {
   void HandleWindowEvent(const SDL_WindowEvent& event, World& world);
   void SetPaused(World& world, bool paused);
   int FingerIndex(SDL_FingerID finger, bool add);
+  void OpenAudio();
+  // Sets up, while the first frame is on screen, what that frame did not need and the next ones
+  // will: shaders, the font, the window copy, the audio device.
+  void AfterFirstFrame();
 
   BackendSettings settings_;
   SDL_Window* window_ = nullptr;
@@ -71,7 +75,12 @@ class SdlBackend : public Backend {
   // Where the game is drawn in the window's framebuffer, GL pixels (origin bottom-left).
   int viewX_ = 0, viewY_ = 0, viewWidth_ = 1, viewHeight_ = 1;
   bool paused_ = false, suspended_ = false;
-  bool hasAudio_ = false;
+  bool hasAudio_ = false, audioPending_ = false;
+  World* attached_ = nullptr;
+  bool presented_ = false;
+  // Set up after the first frame failed: reported by the next PollEvents, which then closes.
+  std::string failure_;
+  bool closing_ = false;
   std::vector<SDL_FingerID> fingers_;
 };
 
