@@ -116,7 +116,7 @@ void SdlBackend::Attach(World& world) {
   attached_ = &world;
   // Opening the sound server can take longer than a frame; the first frame does not wait for it.
   audioPending_ = settings_.audio;
-  if (presented_) OpenAudio();
+  if (warmedUp_) OpenAudio();
 }
 
 void SdlBackend::Detach(World& world) {
@@ -234,6 +234,10 @@ int SdlBackend::FingerIndex(SDL_FingerID finger, bool add) {
 }
 
 bool SdlBackend::PollEvents(World& world) {
+  if (presented_ && !warmedUp_) {
+    warmedUp_ = true;
+    AfterFirstFrame();
+  }
   if (!failure_.empty()) {
     // Nothing more could be drawn: the player is told why and the game closes.
     Log::Error("{}", failure_);
@@ -362,10 +366,7 @@ void SdlBackend::Present() {
     renderer_->Target().BlitToWindow(viewX_, viewY_, viewWidth_, viewHeight_);
   }
   SDL_GL_SwapWindow(window_);
-  if (!presented_) {
-    presented_ = true;
-    AfterFirstFrame();
-  }
+  presented_ = true;
 }
 
 bool SdlBackend::CaptureFrame(FrameImage& out) {

@@ -58,8 +58,9 @@ class SdlBackend : public Backend {
   void SetPaused(World& world, bool paused);
   int FingerIndex(SDL_FingerID finger, bool add);
   void OpenAudio();
-  // Sets up, while the first frame is on screen, what that frame did not need and the next ones
-  // will: shaders, the font, the window copy, the audio device.
+  // Sets up, while the first frame is on screen (from the poll before the second), what that
+  // frame did not need and the next ones will: shaders, the font, the window copy, the audio
+  // device.
   void AfterFirstFrame();
 
   BackendSettings settings_;
@@ -77,7 +78,7 @@ class SdlBackend : public Backend {
   bool paused_ = false, suspended_ = false;
   bool hasAudio_ = false, audioPending_ = false;
   World* attached_ = nullptr;
-  bool presented_ = false;
+  bool presented_ = false, warmedUp_ = false;
   // Set up after the first frame failed: reported by the next PollEvents, which then closes.
   std::string failure_;
   bool closing_ = false;
