@@ -188,14 +188,14 @@ int SceneRenderer::Draw(GpuCache& cache, int targetWidth, int targetHeight) {
   drawCalls_ = 0;
   const std::vector<Camera*> cameras = RenderRegistry::Get().Cameras();
   if (std::none_of(cameras.begin(), cameras.end(), [](const Camera* camera) { return Usable(camera); })) return 0;
-  // Before the target is looked up: making the shadow map binds framebuffers.
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  // Making the shadow map binds framebuffers; the target is bound again below.
   if (!setup_.Ensure([this](std::string& failure) { return Build(failure); })) return 0;
   LightSetup lights;
   GatherLights(lights);
   Camera* main = Camera::Main();
   if (!main && !cameras.empty()) main = cameras.back();
-  GLint target = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   shadowReady_ = lights.shadowLight && RenderShadowMap(cache, lights, main);
   if (!shadowReady_) lights.shadowSlot = -1;
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
