@@ -28,8 +28,8 @@ class GlRenderer {
   // Gets ready to draw a frame with nothing in it: what scenes, smoothing and text need is set
   // up when they first appear, or by WarmUp.
   bool Init(std::string& error);
-  // Sets up everything a frame can need (the shader compiles, the font), for a moment when the
-  // screen has something to show meanwhile.
+  // Compiles every shader a frame can need, for a moment when the screen has something to show
+  // meanwhile. (The font goes on loading on its own thread until text first needs it.)
   bool WarmUp(std::string& error);
   // Draws the current World into a target of this many pixels.
   void RenderFrame(int width, int height);

@@ -59,7 +59,7 @@ class SdlBackend : public Backend {
   int FingerIndex(SDL_FingerID finger, bool add);
   void OpenAudio();
   // Sets up, while the first frame is on screen (from the poll before the second), what that
-  // frame did not need and the next ones will: shaders, the font, the window copy, the audio
+  // frame did not need and the next ones will: shaders, the window copy, the audio
   // device.
   void AfterFirstFrame();
 

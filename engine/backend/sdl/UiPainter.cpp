@@ -32,7 +32,6 @@ bool UiPainter::BuildProgram(std::string& error) {
 }
 
 bool UiPainter::Prepare(std::string& error) {
-  Font();
   return setup_.Run(error, [this](std::string& failure) { return BuildProgram(failure); });
 }
 
@@ -85,7 +84,10 @@ bool UiPainter::Init(std::string&) {
   fontLoading_ = std::async(std::launch::async, [this] {
     std::string error;
     const auto file = FindCjkFont(FontFolders(), error);
-    if (!file.empty()) font_.Load(file, error);
+    if (file.empty() || !font_.Load(file, error)) return error;
+    // Rasterising a distance glyph is dear enough that the first screens of text would each pay
+    // milliseconds for theirs: the Latin ones are made here meanwhile.
+    for (char32_t latin = U' '; latin <= U'~'; ++latin) font_.Get(latin);
     return error;
   });
   return true;

@@ -50,9 +50,9 @@ class UiPainter : public OverlayPainter {
   UiPainter& operator=(const UiPainter&) = delete;
 
   // Makes the buffers and starts reading the font on a worker thread (the CJK font is
-  // megabytes). The shader is compiled when something is first drawn, and the font waited for
-  // when text is first laid out, unless Prepare did both before. A missing font is logged once
-  // and only text goes missing.
+  // megabytes), which goes on to rasterise the Latin glyphs. The shader is compiled when
+  // something is first drawn, unless Prepare did it before; the font is waited for when text is
+  // first laid out. A missing font is logged once and only text goes missing.
   bool Init(std::string& error);
   bool Prepare(std::string& error);
   FontAtlas& Font();
