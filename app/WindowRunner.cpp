@@ -66,6 +66,20 @@ void ChooseVideoDriverWithoutDisplay(const Options& options) {
                        "where nobody sees it; run under a desktop or xvfb-run, or use --headless");
 }
 
+// Where the time to the first frame goes, for --verbose: milliseconds since the process started.
+class StartUpTimes {
+ public:
+  StartUpTimes() : atStart_(SecondsSinceProcessStart()), start_(Clock::now()) {}
+  void Mark(const char* step) const {
+    const double since = atStart_ + std::chrono::duration<double>(Clock::now() - start_).count();
+    engine::Log::Info("start-up: {} at {:.0f} ms", step, since * 1000.0);
+  }
+
+ private:
+  double atStart_;
+  Clock::time_point start_;
+};
+
 void ReportFrameTimes(std::vector<double> milliseconds, double firstFrameSeconds) {
   if (milliseconds.empty()) return;
   std::sort(milliseconds.begin(), milliseconds.end());
@@ -92,6 +106,8 @@ engine::BackendSettings SettingsFor(const Options& options) {
 }  // namespace
 
 int RunWindow(const Options& options) {
+  const StartUpTimes startUp;
+  startUp.Mark("the window runner starts");
   ChooseVideoDriverWithoutDisplay(options);
   std::string error;
   std::unique_ptr<engine::Backend> backend = engine::CreateSdlBackend(SettingsFor(options), error);
@@ -99,7 +115,9 @@ int RunWindow(const Options& options) {
     std::fprintf(stderr, "bento: %s\n", error.c_str());
     return 1;
   }
+  startUp.Mark("the window and its GL context are open");
   if (!OpenSave(options)) return 1;
+  startUp.Mark("the save is open");
 
   engine::WorldConfig config;
   if (options.seed) config.seed = *options.seed;
@@ -128,6 +146,7 @@ int RunWindow(const Options& options) {
       backend->SetToolPanelOpen(options.devPanelOpen);
     }
     content::BootGame();
+    startUp.Mark("the game is booted");
 
     const int lastFrame = options.frames;
     std::vector<double> frameTimes;
@@ -141,6 +160,7 @@ int RunWindow(const Options& options) {
         open = backend->PollEvents(world);
       }
       if (!open) break;
+      if (frame == 2) startUp.Mark("what the first frame did not need is set up");
       ApplyScheduledInput(options, frame, *backend, world);
       world.Step();
       if (screenshot && frame == lastFrame) {
@@ -161,10 +181,14 @@ int RunWindow(const Options& options) {
       }
       backend->Present();
       const Clock::time_point now = Clock::now();
-      if (frame == 1) firstFrameSeconds = SecondsSinceProcessStart();
+      if (frame == 1) {
+        firstFrameSeconds = SecondsSinceProcessStart();
+        startUp.Mark("the first frame is shown");
+      }
       if (frame > 1) frameTimes.push_back(std::chrono::duration<double, std::milli>(now - previous).count());
       previous = now;
     }
+    if (backend->ClosedByFailure()) result = 1;
     if (options.frameStats) ReportFrameTimes(frameTimes, firstFrameSeconds);
     engine::PlayerPrefs::Save();
     backend->Detach(world);

@@ -93,6 +93,9 @@ class Backend {
   // InputSystem, going to the background and back as SetApplicationPaused. False once the
   // player has closed the window.
   virtual bool PollEvents(World& world) = 0;
+  // The window closed because nothing more could be drawn (a shader the driver refused), not
+  // because the player closed it: the runner reports it as a failed run.
+  virtual bool ClosedByFailure() const { return false; }
   // The game is hidden (minimised): the player should wait instead of stepping.
   virtual bool IsSuspended() const = 0;
   // Shows the frame the world has just rendered.

@@ -1,5 +1,7 @@
 #include "engine/prefs/PrefsCheckpointer.h"
 
+#include <pthread.h>
+#include <sched.h>
 #include <sqlite3.h>
 
 #include <utility>
@@ -45,6 +47,12 @@ std::string PrefsCheckpointer::TakeError() {
 }
 
 void PrefsCheckpointer::Run() {
+#ifdef SCHED_BATCH
+  // Woken by a write, a thread of the usual kind may take the writer's core from it on the spot,
+  // which the write then counts as a hitch of milliseconds; a batch thread waits for its turn.
+  const sched_param normal{};
+  pthread_setschedparam(pthread_self(), SCHED_BATCH, &normal);
+#endif
   // A connection learns that the database keeps a write-ahead log only once it has read from it;
   // until then a checkpoint through it does nothing.
   if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {

@@ -15,8 +15,6 @@ namespace {
 
 // Another game instance may be mid-write; wait for it rather than fail.
 constexpr int kBusyTimeoutMs = 2000;
-// The log is copied into the database once it holds this many pages (1 MiB at 4 KiB a page).
-constexpr int kCheckpointPages = 256;
 
 // Keys are blobs so that any bytes, including NUL, name exactly one row.
 constexpr const char* kSchema =
@@ -56,6 +54,11 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenInMemory() {
 }
 
 PrefsDatabase::OpenResult PrefsDatabase::Connect(const char* name, bool onDisk) {
+  // SQLite's allocation statistics take one process-wide mutex per allocation, which the
+  // checkpointing thread's connection and this one would contend for inside every write. Nothing
+  // reads the statistics; this only takes effect before SQLite's first use, as here.
+  static const bool kNoMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  (void)kNoMemoryStatistics;
   OpenResult result;
   result.database.reset(new PrefsDatabase);
   PrefsDatabase& database = *result.database;
@@ -192,7 +195,8 @@ bool PrefsDatabase::LoadRows() {
 }
 
 int PrefsDatabase::OnWalCommit(void* self, sqlite3*, const char*, int pages) {
-  if (pages >= kCheckpointPages) static_cast<PrefsDatabase*>(self)->checkpointer_->Request();
+  PrefsDatabase& database = *static_cast<PrefsDatabase*>(self);
+  if (database.checkpointPacing_.AskAfterCommit(pages)) database.checkpointer_->Request();
   return SQLITE_OK;
 }
 

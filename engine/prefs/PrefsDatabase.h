@@ -3,6 +3,7 @@
 // write costs a bind and a step. Reads are served from a copy of the table kept in memory, which
 // every successful write (and a cancelled batch's undo) keeps equal to what is stored. Used only
 // by PlayerPrefs; SQLite's header stays in the source file.
+#include "engine/prefs/CheckpointPacing.h"
 #include "engine/prefs/PrefsCheckpointer.h"
 
 #include <cstdint>
@@ -88,6 +89,9 @@ class PrefsDatabase {
     std::optional<Row> previous;
   };
 
+  // The log is copied into the database once it holds this many pages (1 MiB at 4 KiB a page).
+  static constexpr int kCheckpointPages = 256;
+
   enum Statement { Upsert, Delete, DeleteAll, Savepoint, Release, RollbackTo, kStatementCount };
 
   PrefsDatabase() = default;
@@ -115,6 +119,7 @@ class PrefsDatabase {
   std::vector<Undo> undo_;
   std::vector<std::size_t> batchMarks_;  // where each open batch's undo entries begin
   std::unique_ptr<PrefsCheckpointer> checkpointer_;
+  CheckpointPacing checkpointPacing_{kCheckpointPages};
 };
 
 }  // namespace engine

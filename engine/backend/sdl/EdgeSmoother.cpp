@@ -57,7 +57,11 @@ EdgeSmoother::~EdgeSmoother() {
   if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
 }
 
-bool EdgeSmoother::Init(std::string& error) {
+bool EdgeSmoother::Prepare(std::string& error) {
+  return setup_.Run(error, [this](std::string& failure) { return Build(failure); });
+}
+
+bool EdgeSmoother::Build(std::string& error) {
   if (!program_.Build("edge smoothing", kVertex, kFragment, error)) return false;
   program_.Use();
   program_.Set("uFrame", 0);
@@ -66,6 +70,7 @@ bool EdgeSmoother::Init(std::string& error) {
 }
 
 void EdgeSmoother::Apply(const FrameTarget& target) {
+  if (!setup_.Ensure([this](std::string& failure) { return Build(failure); })) return;
   target.Resolve();
   target.BindForDrawing();
   glDisable(GL_SCISSOR_TEST);

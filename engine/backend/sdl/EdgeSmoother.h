@@ -4,6 +4,7 @@
 // neighbours' brightness. Runs after the scene and before the UI, whose distance-field edges are
 // smooth already and would only blur.
 #include "engine/backend/sdl/FrameTarget.h"
+#include "engine/backend/sdl/OneTimeSetup.h"
 #include "engine/backend/sdl/ShaderProgram.h"
 
 #include <string>
@@ -17,11 +18,15 @@ class EdgeSmoother {
   EdgeSmoother(const EdgeSmoother&) = delete;
   EdgeSmoother& operator=(const EdgeSmoother&) = delete;
 
-  bool Init(std::string& error);
+  // Compiles the pass; Apply does it on first use if nothing did before.
+  bool Prepare(std::string& error);
   // Replaces what the target holds with its smoothed self; the target stays bound for drawing.
   void Apply(const FrameTarget& target);
 
  private:
+  bool Build(std::string& error);
+
+  OneTimeSetup setup_;
   ShaderProgram program_;
   GLuint emptyVao_ = 0;
 };

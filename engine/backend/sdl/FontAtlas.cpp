@@ -23,7 +23,7 @@ FontAtlas::~FontAtlas() {
 }
 
 bool FontAtlas::Load(const std::filesystem::path& file, std::string& error) {
-  // One read of the whole file: the CJK font is megabytes, and this happens before the first frame.
+  // One read of the whole file: the CJK font is megabytes.
   std::ifstream in(file, std::ios::binary | std::ios::ate);
   const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
   fontData_.resize(size > 0 ? static_cast<std::size_t>(size) : 0);

@@ -38,6 +38,8 @@ class FontAtlas {
   FontAtlas(const FontAtlas&) = delete;
   FontAtlas& operator=(const FontAtlas&) = delete;
 
+  // Touches no GL: a worker thread may load the font (and rasterise glyphs with Get) while
+  // nothing else uses the atlas; Bind must come from the GL thread.
   bool Load(const std::filesystem::path& file, std::string& error);
   bool IsLoaded() const { return loaded_; }
 

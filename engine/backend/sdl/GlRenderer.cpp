@@ -16,7 +16,11 @@ bool GlRenderer::Init(std::string& error) {
   const bool software = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
                         renderer.find("SwiftShader") != std::string::npos;
   samples_ = software ? 0 : kSamples;
-  return scene_.Init(error) && smoother_.Init(error) && painter_.Init(error);
+  return painter_.Init(error);
+}
+
+bool GlRenderer::WarmUp(std::string& error) {
+  return scene_.Prepare(error) && smoother_.Prepare(error) && painter_.Prepare(error);
 }
 
 void GlRenderer::RenderFrame(int width, int height) {
@@ -47,6 +51,7 @@ void GlRenderer::RenderFrame(int width, int height) {
   target_.Resolve();
   cache_.EndFrame();
   hasFrame_ = true;
+  blank_ = stats_.cameras == 0 && stats_.uiDrawCalls == 0 && !topLayer_;
 }
 
 void GlRenderer::FillSnapshots() {

@@ -25,7 +25,12 @@ class GlRenderer {
   // What shows where no camera draws: a warm cream rather than black.
   static constexpr Color kEmptyScreen = Color::Hex(0xF6E7D3);
 
+  // Gets ready to draw a frame with nothing in it: what scenes, smoothing and text need is set
+  // up when they first appear, or by WarmUp.
   bool Init(std::string& error);
+  // Compiles every shader a frame can need, for a moment when the screen has something to show
+  // meanwhile. (The font goes on loading on its own thread until text first needs it.)
+  bool WarmUp(std::string& error);
   // Draws the current World into a target of this many pixels.
   void RenderFrame(int width, int height);
   void SetOverlay(Backend::OverlayDrawer drawer) { overlay_ = std::move(drawer); }
@@ -34,6 +39,8 @@ class GlRenderer {
   void SetTopLayer(TopLayer draw) { topLayer_ = std::move(draw); }
   const FrameTarget& Target() const { return target_; }
   bool HasFrame() const { return hasFrame_; }
+  // The last frame is nothing but kEmptyScreen: no camera drew and nothing was painted on it.
+  bool IsBlank() const { return blank_; }
   const FrameStats& Stats() const { return stats_; }
   UiPainter& Painter() { return painter_; }
   int Samples() const { return samples_; }
@@ -52,7 +59,7 @@ class GlRenderer {
   Backend::OverlayDrawer overlay_;
   TopLayer topLayer_;
   FrameStats stats_;
-  bool hasFrame_ = false;
+  bool hasFrame_ = false, blank_ = false;
   int samples_ = kSamples;
 };
 

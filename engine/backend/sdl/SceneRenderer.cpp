@@ -117,7 +117,11 @@ SceneRenderer::~SceneRenderer() {
   if (clear_) glDeleteTextures(1, &clear_);
 }
 
-bool SceneRenderer::Init(std::string& error) {
+bool SceneRenderer::Prepare(std::string& error) {
+  return setup_.Run(error, [this](std::string& failure) { return Build(failure); });
+}
+
+bool SceneRenderer::Build(std::string& error) {
   if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
       !depth_.Build("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment, error) ||
       !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error) ||
@@ -184,12 +188,15 @@ bool SceneRenderer::Init(std::string& error) {
 int SceneRenderer::Draw(GpuCache& cache, int targetWidth, int targetHeight) {
   drawCalls_ = 0;
   const std::vector<Camera*> cameras = RenderRegistry::Get().Cameras();
+  if (std::none_of(cameras.begin(), cameras.end(), [](const Camera* camera) { return Usable(camera); })) return 0;
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  // Making the shadow map binds framebuffers; the target is bound again below.
+  if (!setup_.Ensure([this](std::string& failure) { return Build(failure); })) return 0;
   LightSetup lights;
   GatherLights(lights);
   Camera* main = Camera::Main();
   if (!main && !cameras.empty()) main = cameras.back();
-  GLint target = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   shadowReady_ = lights.shadowLight && RenderShadowMap(cache, lights, main);
   if (!shadowReady_) lights.shadowSlot = -1;
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));

@@ -3,6 +3,7 @@
 // its culling mask and clear settings; meshes lit by the directional, spot and point lights with
 // soft shadows from the main light; then sprites, then the feedback particles. Reads RenderRegistry, owns no scene state.
 #include "engine/backend/sdl/GpuCache.h"
+#include "engine/backend/sdl/OneTimeSetup.h"
 #include "engine/backend/sdl/ParticlePainter.h"
 #include "engine/backend/sdl/ShaderProgram.h"
 #include "engine/math/Math.h"
@@ -33,7 +34,9 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  bool Init(std::string& error);
+  // Compiles the shaders and makes the shadow map. Draw does it when it first has a camera to
+  // draw, so frames with nothing of the scene in them never wait for it.
+  bool Prepare(std::string& error);
   // Draws into the bound target of `targetWidth` x `targetHeight` pixels, which shows the
   // whole engine Screen. Returns the number of cameras drawn.
   int Draw(GpuCache& cache, int targetWidth, int targetHeight);
@@ -56,6 +59,7 @@ class SceneRenderer {
     float distance;
   };
 
+  bool Build(std::string& error);
   void GatherLights(LightSetup& setup) const;
   bool RenderShadowMap(GpuCache& cache, const LightSetup& lights, const Camera* mainCamera);
   void DrawCamera(GpuCache& cache, const Camera& camera, const LightSetup& lights, int targetWidth,
@@ -65,6 +69,7 @@ class SceneRenderer {
   void DrawSprites(GpuCache& cache, const Camera& camera, const Matrix4& viewProjection);
   void DrawBackdrop(const Color& color);
 
+  OneTimeSetup setup_;
   ShaderProgram lit_, depth_, sprite_, backdrop_;
   ParticlePainter particles_;
   GLuint shadowTexture_ = 0, shadowFramebuffer_ = 0;

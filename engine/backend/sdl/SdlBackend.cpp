@@ -113,22 +113,40 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::Attach(World& world) {
   UpdateScreen();
   world.SetSystem<FrameRenderSystem>(std::make_unique<FrameRenderSystem>(this));
-  if (settings_.audio) {
-    std::string reason;
-    auto device = SdlAudioDevice::Open(reason);
-    hasAudio_ = device != nullptr;
-    if (device) {
-      world.GetSystem<AudioSystem>().SetDevice(std::move(device));
-    } else {
-      Log::Warning("no audio device ({}); playing silently", reason);
-    }
-  }
+  attached_ = &world;
+  // Opening the sound server can take longer than a frame; the first frame does not wait for it.
+  audioPending_ = settings_.audio;
+  if (warmedUp_) OpenAudio();
 }
 
 void SdlBackend::Detach(World& world) {
   if (auto* hook = world.FindSystem<FrameRenderSystem>()) hook->Disconnect();
   if (auto* audio = world.FindSystem<AudioSystem>()) audio->SetDevice(nullptr);
   hasAudio_ = false;
+  audioPending_ = false;
+  attached_ = nullptr;
+}
+
+void SdlBackend::OpenAudio() {
+  if (!audioPending_ || !attached_) return;
+  audioPending_ = false;
+  std::string reason;
+  auto device = SdlAudioDevice::Open(reason);
+  hasAudio_ = device != nullptr;
+  if (device) {
+    attached_->GetSystem<AudioSystem>().SetDevice(std::move(device));
+  } else {
+    Log::Warning("no audio device ({}); playing silently", reason);
+  }
+}
+
+void SdlBackend::AfterFirstFrame() {
+  std::string error;
+  if (!renderer_->WarmUp(error)) failure_ = error;
+  // The first copy into the window is where the driver builds its copy path (a shader of its
+  // own on a software rasteriser): made now, into the back buffer the next frame clears first.
+  if (renderer_->HasFrame()) renderer_->Target().BlitToWindow(viewX_, viewY_, viewWidth_, viewHeight_);
+  OpenAudio();
 }
 
 void SdlBackend::UpdateScreen() {
@@ -216,6 +234,18 @@ int SdlBackend::FingerIndex(SDL_FingerID finger, bool add) {
 }
 
 bool SdlBackend::PollEvents(World& world) {
+  if (presented_ && !warmedUp_) {
+    warmedUp_ = true;
+    AfterFirstFrame();
+  }
+  if (!failure_.empty()) {
+    // Nothing more could be drawn: the player is told why and the game closes.
+    Log::Error("{}", failure_);
+    failure_.clear();
+    closing_ = true;
+    closedByFailure_ = true;
+  }
+  if (closing_) return false;
   InputSystem& input = world.GetSystem<InputSystem>();
   bool open = true;
   SDL_Event event;
@@ -331,8 +361,13 @@ void SdlBackend::Present() {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(kLetterbox.r, kLetterbox.g, kLetterbox.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  if (renderer_->HasFrame()) renderer_->Target().BlitToWindow(viewX_, viewY_, viewWidth_, viewHeight_);
+  // A blank frame is the clear colour already on the window (the bars are the empty screen's
+  // colour), so it needs no copy.
+  if (renderer_->HasFrame() && !renderer_->IsBlank()) {
+    renderer_->Target().BlitToWindow(viewX_, viewY_, viewWidth_, viewHeight_);
+  }
   SDL_GL_SwapWindow(window_);
+  presented_ = true;
 }
 
 bool SdlBackend::CaptureFrame(FrameImage& out) {

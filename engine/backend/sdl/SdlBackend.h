@@ -29,6 +29,7 @@ class SdlBackend : public Backend {
   void Attach(World& world) override;
   void Detach(World& world) override;
   bool PollEvents(World& world) override;
+  bool ClosedByFailure() const override { return closedByFailure_; }
   bool IsSuspended() const override { return suspended_; }
   void Present() override;
   bool CaptureFrame(FrameImage& out) override;
@@ -57,6 +58,11 @@ class SdlBackend : public Backend {
   void HandleWindowEvent(const SDL_WindowEvent& event, World& world);
   void SetPaused(World& world, bool paused);
   int FingerIndex(SDL_FingerID finger, bool add);
+  void OpenAudio();
+  // Sets up, while the first frame is on screen (from the poll before the second), what that
+  // frame did not need and the next ones will: shaders, the window copy, the audio
+  // device.
+  void AfterFirstFrame();
 
   BackendSettings settings_;
   SDL_Window* window_ = nullptr;
@@ -71,7 +77,13 @@ class SdlBackend : public Backend {
   // Where the game is drawn in the window's framebuffer, GL pixels (origin bottom-left).
   int viewX_ = 0, viewY_ = 0, viewWidth_ = 1, viewHeight_ = 1;
   bool paused_ = false, suspended_ = false;
-  bool hasAudio_ = false;
+  bool hasAudio_ = false, audioPending_ = false;
+  World* attached_ = nullptr;
+  bool presented_ = false, warmedUp_ = false;
+  // Set up after the first frame failed: reported by the next PollEvents, which then closes.
+  std::string failure_;
+  bool closing_ = false;
+  bool closedByFailure_ = false;
   std::vector<SDL_FingerID> fingers_;
 };
 

@@ -24,11 +24,26 @@ UiPainter::~UiPainter() {
   if (white_) glDeleteTextures(1, &white_);
 }
 
-bool UiPainter::Init(std::string& error) {
+bool UiPainter::BuildProgram(std::string& error) {
   if (!program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, error)) return false;
   program_.Use();
   program_.Set("uTexture", 0);
+  return true;
+}
 
+bool UiPainter::Prepare(std::string& error) {
+  return setup_.Run(error, [this](std::string& failure) { return BuildProgram(failure); });
+}
+
+FontAtlas& UiPainter::Font() {
+  if (fontLoading_.valid()) {
+    // The game stays playable without text, but the player has to be told why it is missing.
+    if (const std::string error = fontLoading_.get(); !error.empty()) Log::Error("{}", error);
+  }
+  return font_;
+}
+
+bool UiPainter::Init(std::string&) {
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &vbo_);
@@ -65,12 +80,16 @@ bool UiPainter::Init(std::string& error) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-  std::string fontError;
-  const auto fontFile = FindCjkFont(FontFolders(), fontError);
-  if (fontFile.empty() || !font_.Load(fontFile, fontError)) {
-    // The game stays playable without text, but the player has to be told why it is missing.
-    Log::Error("{}", fontError);
-  }
+  // Only the atlas is touched on the worker, and nothing here reads it before Font() waits.
+  fontLoading_ = std::async(std::launch::async, [this] {
+    std::string error;
+    const auto file = FindCjkFont(FontFolders(), error);
+    if (file.empty() || !font_.Load(file, error)) return error;
+    // Rasterising a distance glyph is dear enough that the first screens of text would each pay
+    // milliseconds for theirs: the Latin ones are made here meanwhile.
+    for (char32_t latin = U' '; latin <= U'~'; ++latin) font_.Get(latin);
+    return error;
+  });
   return true;
 }
 
@@ -105,11 +124,15 @@ void UiPainter::UseTexture(GLuint texture) {
 
 void UiPainter::Flush() {
   if (vertices_.empty()) return;
+  if (!setup_.Ensure([this](std::string& failure) { return BuildProgram(failure); })) {
+    vertices_.clear();
+    return;
+  }
   program_.Use();
   program_.Set("uScreenSize", Vector2(screenWidth_, screenHeight_));
   glActiveTexture(GL_TEXTURE0);
   if (batchTexture_ == kAtlasBatch) {
-    font_.Bind();
+    Font().Bind();
   } else {
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
   }
@@ -185,13 +208,13 @@ void UiPainter::DrawQuad(const Rect& rect, const QuadStyle& style) {
 }
 
 void UiPainter::DrawTextBlock(const TextBlock& block, const TextLook& look) {
-  if (!font_.IsLoaded() || block.glyphs.empty() || look.color.a <= 0) return;
+  if (!Font().IsLoaded() || block.glyphs.empty() || look.color.a <= 0) return;
   UseTexture(kAtlasBatch);
   QuadStyle style;
   style.color = look.color;
   style.rotation = look.rotation;
   style.pivot = look.pivot + look.offset;
-  const float shift = font_.EdgeShift(look.edgeShift, block.pixelSize);
+  const float shift = FontAtlas::EdgeShift(look.edgeShift, block.pixelSize);
   glyphsThisFrame_ += static_cast<int>(block.glyphs.size());
   for (const PlacedGlyph& glyph : block.glyphs) {
     style.u0 = glyph.u0;
@@ -221,7 +244,7 @@ void UiPainter::DrawText(std::string_view utf8, const Rect& rect, float pixelSiz
   style.wrap = false;
   TextLook look;
   look.color = color;
-  DrawTextBlock(LayoutText(font_, utf8, style, rect), look);
+  DrawTextBlock(LayoutText(Font(), utf8, style, rect), look);
 }
 
 }  // namespace engine::gl

@@ -5,9 +5,11 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/FontAtlas.h"
 #include "engine/backend/sdl/Gl.h"
+#include "engine/backend/sdl/OneTimeSetup.h"
 #include "engine/backend/sdl/ShaderProgram.h"
 #include "engine/backend/sdl/TextLayout.h"
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -47,10 +49,13 @@ class UiPainter : public OverlayPainter {
   UiPainter(const UiPainter&) = delete;
   UiPainter& operator=(const UiPainter&) = delete;
 
-  // Builds the shader and buffers and loads the font. A missing font is logged once and only
-  // text goes missing; false means nothing can be drawn.
+  // Makes the buffers and starts reading the font on a worker thread (the CJK font is
+  // megabytes), which goes on to rasterise the Latin glyphs. The shader is compiled when
+  // something is first drawn, unless Prepare did it before; the font is waited for when text is
+  // first laid out. A missing font is logged once and only text goes missing.
   bool Init(std::string& error);
-  FontAtlas& Font() { return font_; }
+  bool Prepare(std::string& error);
+  FontAtlas& Font();
 
   // The drawing area is `screenWidth` x `screenHeight` screen pixels over the bound target.
   void Begin(float screenWidth, float screenHeight);
@@ -76,13 +81,18 @@ class UiPainter : public OverlayPainter {
   // `edgeShift` moves a text glyph's edge, in distance units.
   void Push(const Rect& geometry, const Rect& shape, const QuadStyle& style, float mode, float edgeShift = 0);
   void Flush();
+  bool BuildProgram(std::string& error);
 
+  OneTimeSetup setup_;
   ShaderProgram program_;
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
   std::vector<Vertex> vertices_;
   GLuint batchTexture_ = 0;
   float screenWidth_ = 1, screenHeight_ = 1;
   FontAtlas font_;
+  // What went wrong finding or reading the font (empty when it loaded); declared after the
+  // atlas it fills, so that it is waited for before the atlas goes.
+  std::future<std::string> fontLoading_;
   int drawCalls_ = 0, callsThisFrame_ = 0;
   int glyphs_ = 0, glyphsThisFrame_ = 0;
 };
