@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/StateVersion.h"
 #include "engine/core/StaticReset.h"
 #include "engine/event/Event.h"
 #include "engine/random/Random.h"
@@ -33,6 +34,7 @@ World::~World() {
   }
   routines_.Collect();
   behaviours_.clear();
+  classes_.clear();
   objects_.clear();
   scenes_.reset();
   retiredScenes_.clear();
@@ -122,6 +124,7 @@ void World::StepSeconds(double seconds) {
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(std::move(name)));
   GameObject* object = objects_.back().get();
+  object->order_ = nextOrder_++;
   object->scene_ = scenes_->SceneForNewObjects();
   if (parent) object->GetTransform()->SetParent(parent, false);
   pendingWake_.emplace_back(object);
@@ -172,6 +175,25 @@ void World::WakePending() {
   }
 }
 
+bool World::InFindOrder(const Component* a, const Component* b) {
+  const std::uint64_t objectA = a->gameObject_->order_, objectB = b->gameObject_->order_;
+  return objectA != objectB ? objectA < objectB : a->order_ < b->order_;
+}
+
+void World::RegisterComponent(Component* component) {
+  component->order_ = nextOrder_++;
+  if (classes_.size() <= component->classIndex_) classes_.resize(component->classIndex_ + 1);
+  ComponentClass& group = classes_[component->classIndex_];
+  std::vector<Component*>& members = group.members;
+  // Mostly a new object, after all the others; otherwise a late addition to an older one.
+  if (members.empty() || InFindOrder(members.back(), component)) {
+    members.push_back(component);
+  } else {
+    members.insert(std::upper_bound(members.begin(), members.end(), component, InFindOrder), component);
+  }
+  ++group.version;
+}
+
 void World::OnComponentAdded(Component* component) {
   GameObject* object = component->gameObject_;
   if (object->woken_ && object->activeInHierarchy_) EnableComponent(component);
@@ -181,6 +203,7 @@ void World::EnableComponent(Component* component) {
   if (component->IsDestroyed()) return;
   if (!component->awoken_) {
     component->awoken_ = true;
+    StateVersion::NoteChange();
     component->Awake();
   }
   if (component->IsDestroyed() || !component->gameObject_->activeInHierarchy_) return;
@@ -241,6 +264,7 @@ void World::Destroy(Object* object, float delay) {
     return;
   }
   if (delay <= 0) {
+    StateVersion::NoteChange();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
       MarkTreeDestroyed(go);
     } else {
@@ -255,6 +279,7 @@ void World::Destroy(Object* object, float delay) {
 }
 
 void World::MarkTreeDestroyed(GameObject* root) {
+  StateVersion::NoteChange();
   root->MarkDestroyed();
   root->transform_.MarkDestroyed();
   for (auto& component : root->components_) {
@@ -284,6 +309,7 @@ void World::ProcessDestroys() {
     } else {
       auto* component = static_cast<Component*>(object);
       if (!component->destroyCalled_ && !component->gameObject_->torn_) {
+        StateVersion::NoteChange();
         component->MarkDestroyed();
         component->removed_ = true;
         NotePopulationChange();
@@ -348,12 +374,29 @@ void World::FreeTorn() {
   std::erase_if(lateUpdaters_, gone);
   NotePopulationChange();
   std::erase_if(pendingStart_, [](Behaviour* b) { return b->gameObject_->torn_ || b->destroyCalled_; });
+  // The class groups drop what is freed now, while its memory is still there to read.
+  classesToPrune_.clear();
   for (auto& object : objects_) {
-    if (object->torn_) continue;
-    std::erase_if(object->components_, [](const std::unique_ptr<Component>& c) {
-      return c->removed_ && c->destroyCalled_;
+    if (object->torn_) {
+      for (const auto& c : object->components_) classesToPrune_.push_back(c->classIndex_);
+      continue;
+    }
+    std::erase_if(object->components_, [this](std::unique_ptr<Component>& c) {
+      if (!c->removed_ || !c->destroyCalled_) return false;
+      classesToPrune_.push_back(c->classIndex_);
+      freedComponents_.push_back(std::move(c));
+      return true;
     });
   }
+  std::sort(classesToPrune_.begin(), classesToPrune_.end());
+  classesToPrune_.erase(std::unique(classesToPrune_.begin(), classesToPrune_.end()), classesToPrune_.end());
+  for (const std::uint32_t index : classesToPrune_) {
+    std::erase_if(classes_[index].members, [](const Component* c) {
+      return c->gameObject_->torn_ || (c->removed_ && c->destroyCalled_);
+    });
+    ++classes_[index].version;
+  }
+  freedComponents_.clear();
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->torn_; });
   retiredScenes_.clear();
 }

@@ -106,6 +106,19 @@ class World {
   template <typename T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
+  // Every component of the World grouped by its class (by Component::ClassIndex), each group in
+  // the order FindObjectsOfType meets them, so a cached finder reads the groups of its type
+  // instead of walking the scene.
+  struct ComponentClass {
+    std::vector<Component*> members;  // destroyed ones too, until their memory goes
+    std::uint64_t version = 1;        // bumped whenever members changes
+  };
+  const std::vector<ComponentClass>& ComponentClasses() const { return classes_; }
+  // Whether FindObjectsOfType meets a before b.
+  static bool InFindOrder(const Component* a, const Component* b);
+  // Tells Worlds apart, so a finder never reads the groups of one that has gone.
+  std::uint64_t Serial() const { return serial_; }
+
   SceneManager& Scenes() { return *scenes_; }
   RoutineScheduler& Routines() { return routines_; }
 
@@ -146,6 +159,7 @@ class World {
     if (hooks.update) updaters_.push_back(behaviour);
     if (hooks.lateUpdate) lateUpdaters_.push_back(behaviour);
   }
+  void RegisterComponent(Component* component);
   void OnComponentAdded(Component* component);
   void ActivateTree(GameObject* root);    // ActiveInHierarchy became true
   void DeactivateTree(GameObject* root);  // ActiveInHierarchy became false
@@ -188,6 +202,11 @@ class World {
   std::chrono::steady_clock::time_point startWall_, lastWall_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::uint64_t nextOrder_ = 1;
+  std::vector<ComponentClass> classes_;
+  std::vector<std::uint32_t> classesToPrune_;  // reused by FreeTorn
+  std::vector<std::unique_ptr<Component>> freedComponents_;  // reused by FreeTorn
+  std::uint64_t serial_ = nextSerial_++;
   std::vector<Behaviour*> behaviours_;
   // Those of behaviours_ whose class overrides the hook, in the same order.
   std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
@@ -206,6 +225,7 @@ class World {
   std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
 
   static World* current_;
+  static inline std::uint64_t nextSerial_ = 1;
   static inline std::uint64_t structureVersion_ = 1;
   static inline std::uint64_t populationVersion_ = 1;
 };

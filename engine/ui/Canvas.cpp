@@ -17,6 +17,7 @@ void Canvas::SetReferenceResolution(Vector2 resolution) {
   }
   referenceResolution_ = resolution;
   scaleMode_ = CanvasScaleMode::ScaleWithScreenSize;
+  UiLayoutVersion::NoteChange();
 }
 
 float Canvas::ScaleFactor() const {

@@ -1,6 +1,8 @@
 #include "engine/ui/CanvasRegistry.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StateVersion.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -11,9 +13,13 @@ namespace engine {
 
 void CanvasRegistry::Add(Canvas* canvas) {
   if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
+  UiLayoutVersion::NoteChange();
 }
 
-void CanvasRegistry::Remove(Canvas* canvas) { std::erase(canvases_, canvas); }
+void CanvasRegistry::Remove(Canvas* canvas) {
+  std::erase(canvases_, canvas);
+  UiLayoutVersion::NoteChange();
+}
 
 std::vector<Canvas*> CanvasRegistry::RootCanvases() const {
   std::vector<Canvas*> roots;
@@ -28,6 +34,37 @@ std::vector<Canvas*> CanvasRegistry::RootCanvases() const {
 }
 
 void CanvasRegistry::CollectElements(std::vector<UiElement>& out) const {
+  const std::vector<UiElement>& elements = Elements();
+  out.insert(out.end(), elements.begin(), elements.end());
+}
+
+const std::vector<UiElement>& CanvasRegistry::Elements() const {
+  if (!WalkStillHolds()) Walk();
+  return elements_;
+}
+
+// The versions first: a freed object changes the structure, so no transform read below is gone.
+bool CanvasRegistry::WalkStillHolds() const {
+  if (walks_ == 0 || seenStructure_ != World::StructureVersion() || seenState_ != StateVersion::Current() ||
+      seenLayout_ != UiLayoutVersion::Current() || seenWidth_ != Screen::Width() || seenHeight_ != Screen::Height()) {
+    return false;
+  }
+  for (const Placed& placed : placed_) {
+    if (placed.transform->ChangeStamp() != placed.stamp) return false;
+  }
+  return true;
+}
+
+void CanvasRegistry::Walk() const {
+  elements_.clear();
+  placed_.clear();
+  ++walks_;
+  seenStructure_ = World::StructureVersion();
+  seenState_ = StateVersion::Current();
+  seenLayout_ = UiLayoutVersion::Current();
+  seenWidth_ = Screen::Width();
+  seenHeight_ = Screen::Height();
+  std::vector<UiElement>& out = elements_;
   for (Canvas* canvas : RootCanvases()) {
     GameObject* root = canvas->GetGameObject();
     // Groups above the canvas still count (a faded-out popup root holding its own canvas).
@@ -53,8 +90,8 @@ const CanvasRegistry::Parts& CanvasRegistry::PartsOf(const GameObject* object) c
     if (type == typeid(RectTransform)) {
       parts.rect = static_cast<const RectTransform*>(component.get());
     } else if (type == typeid(Canvas) || type == typeid(CanvasGroup)) {
-      parts.canvasesAndGroups.push_back(component.get());
-    } else if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+      parts.canvasesAndGroups.push_back({component.get(), type == typeid(Canvas)});
+    } else if (auto* graphic = As<Graphic>(component.get())) {
       parts.graphics.push_back(graphic);
     }
   }
@@ -65,14 +102,16 @@ void CanvasRegistry::Visit(GameObject* object, const UiFrame& parentFrame, bool 
                            CanvasGroupEffect groups, Canvas* canvas,
                            std::vector<UiElement>& out) const {
   const Parts& parts = PartsOf(object);
-  for (const Component* component : parts.canvasesAndGroups) {
-    if (component->IsDestroyed()) continue;
-    if (const auto* nested = dynamic_cast<const Canvas*>(component)) {
-      if (!isRoot && !nested->IsEnabled()) return;
+  for (const Parts::Setting& setting : parts.canvasesAndGroups) {
+    if (setting.component->IsDestroyed()) continue;
+    if (setting.isCanvas) {
+      if (!isRoot && !static_cast<const Canvas*>(setting.component)->IsEnabled()) return;
     } else {
-      groups.Apply(*static_cast<const CanvasGroup*>(component));
+      groups.Apply(*static_cast<const CanvasGroup*>(setting.component));
     }
   }
+  const Transform* transform = object->GetTransform();
+  placed_.push_back({transform, transform->ChangeStamp()});
   const UiFrame frame = isRoot || !parts.rect ? parentFrame : parts.rect->Place(parentFrame);
   for (Graphic* graphic : parts.graphics) {
     if (graphic->IsActiveAndEnabled()) out.push_back({graphic, canvas, frame, frame.ScreenRect(), groups});
