@@ -39,20 +39,40 @@ void CanvasRegistry::CollectElements(std::vector<UiElement>& out) const {
 }
 
 const std::vector<UiElement>& CanvasRegistry::Elements() const {
-  if (!WalkStillHolds()) Walk();
+  if (!WalkStillHolds()) {
+    Walk();
+  } else if (PlaceMovedAgain()) {
+    ++walks_;
+  }
   return elements_;
 }
 
-// The versions first: a freed object changes the structure, so no transform read below is gone.
 bool CanvasRegistry::WalkStillHolds() const {
-  if (walks_ == 0 || seenStructure_ != World::StructureVersion() || seenState_ != StateVersion::Current() ||
-      seenLayout_ != UiLayoutVersion::Current() || seenWidth_ != Screen::Width() || seenHeight_ != Screen::Height()) {
-    return false;
+  return walks_ != 0 && seenStructure_ == World::StructureVersion() && seenState_ == StateVersion::Current() &&
+         seenLayout_ == UiLayoutVersion::Current() && seenWidth_ == Screen::Width() &&
+         seenHeight_ == Screen::Height();
+}
+
+// The structure has not changed (a freed object would have changed it), so every transform read
+// here is still there. A frame depends only on its parent's and the object's own transform and
+// layout, so placing it again gives what a fresh walk would.
+bool CanvasRegistry::PlaceMovedAgain() const {
+  bool any = false;
+  for (Placed& placed : placed_) {
+    const std::uint64_t stamp = placed.transform->ChangeStamp();
+    placed.moved = stamp != placed.stamp || (placed.parent >= 0 && placed_[placed.parent].moved);
+    if (!placed.moved) continue;
+    any = true;
+    placed.stamp = stamp;
+    if (placed.parent < 0) continue;  // a root canvas's frame is the screen's
+    const UiFrame& parentFrame = placed_[placed.parent].frame;
+    placed.frame = placed.rect ? placed.rect->Place(parentFrame) : parentFrame;
+    for (std::uint32_t i = placed.firstElement; i < placed.firstElement + placed.elementCount; ++i) {
+      elements_[i].frame = placed.frame;
+      elements_[i].screenRect = placed.frame.ScreenRect();
+    }
   }
-  for (const Placed& placed : placed_) {
-    if (placed.transform->ChangeStamp() != placed.stamp) return false;
-  }
-  return true;
+  return any;
 }
 
 void CanvasRegistry::Walk() const {
@@ -72,7 +92,7 @@ void CanvasRegistry::Walk() const {
     if (const Transform* parent = root->GetTransform()->GetParent()) {
       above = CanvasGroup::EffectAt(parent->GetGameObject());
     }
-    Visit(root, canvas->RootFrame(), true, above, canvas, out);
+    Visit(root, canvas->RootFrame(), -1, above, canvas, out);
   }
 }
 
@@ -98,9 +118,9 @@ const CanvasRegistry::Parts& CanvasRegistry::PartsOf(const GameObject* object) c
   return parts;
 }
 
-void CanvasRegistry::Visit(GameObject* object, const UiFrame& parentFrame, bool isRoot,
-                           CanvasGroupEffect groups, Canvas* canvas,
-                           std::vector<UiElement>& out) const {
+void CanvasRegistry::Visit(GameObject* object, const UiFrame& parentFrame, std::int32_t parent,
+                           CanvasGroupEffect groups, Canvas* canvas, std::vector<UiElement>& out) const {
+  const bool isRoot = parent < 0;
   const Parts& parts = PartsOf(object);
   for (const Parts::Setting& setting : parts.canvasesAndGroups) {
     if (setting.component->IsDestroyed()) continue;
@@ -111,14 +131,18 @@ void CanvasRegistry::Visit(GameObject* object, const UiFrame& parentFrame, bool 
     }
   }
   const Transform* transform = object->GetTransform();
-  placed_.push_back({transform, transform->ChangeStamp()});
-  const UiFrame frame = isRoot || !parts.rect ? parentFrame : parts.rect->Place(parentFrame);
+  const RectTransform* rect = isRoot ? nullptr : parts.rect;
+  const UiFrame frame = rect ? rect->Place(parentFrame) : parentFrame;
+  const auto self = static_cast<std::int32_t>(placed_.size());
+  placed_.push_back({transform, transform->ChangeStamp(), rect, parent, static_cast<std::uint32_t>(out.size()), 0,
+                     frame, false});
   for (Graphic* graphic : parts.graphics) {
     if (graphic->IsActiveAndEnabled()) out.push_back({graphic, canvas, frame, frame.ScreenRect(), groups});
   }
-  for (Transform* child : object->GetTransform()->Children()) {
+  placed_[self].elementCount = static_cast<std::uint32_t>(out.size()) - placed_[self].firstElement;
+  for (Transform* child : transform->Children()) {
     GameObject* next = child->GetGameObject();
-    if (next->ActiveInHierarchy() && !next->IsDestroyed()) Visit(next, frame, false, groups, canvas, out);
+    if (next->ActiveInHierarchy() && !next->IsDestroyed()) Visit(next, frame, self, groups, canvas, out);
   }
 }
 

@@ -3,8 +3,8 @@
 // routing share: every visible graphic, back to front (canvases by sortingOrder, then each tree
 // depth first, parents under children and earlier siblings under later ones), with its frame on
 // the screen and what the canvas groups above it add up to. The walk is kept until something it
-// met has changed: the hierarchy, an active or enabled flag, a transform it placed, a UI setting
-// or the screen, so looking at an unchanged UI many times a frame costs one walk.
+// met has changed: the hierarchy, an active or enabled flag, a UI setting or the screen. When
+// only transforms have moved, just the moved objects and what lies below them are placed again.
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -38,7 +38,7 @@ class CanvasRegistry : public WorldSystem {
   void CollectElements(std::vector<UiElement>& out) const;
   // The same list, this registry's own: valid until the next call.
   const std::vector<UiElement>& Elements() const;
-  // Changes whenever Elements() was walked afresh.
+  // Changes whenever Elements() has changed.
   std::uint64_t ElementsWalk() const { return walks_; }
 
  private:
@@ -53,15 +53,23 @@ class CanvasRegistry : public WorldSystem {
     std::vector<Setting> canvasesAndGroups;
     std::vector<Graphic*> graphics;
   };
-  // A transform the walk placed, as it was then.
+  // An object the walk placed, in the order it met them, with the frame it placed it in.
   struct Placed {
     const Transform* transform;
     std::uint64_t stamp;
+    const RectTransform* rect;  // null for a root canvas or an object that passes its parent's on
+    std::int32_t parent;        // index into placed_, or -1 for a root canvas
+    std::uint32_t firstElement, elementCount;  // its graphics in elements_
+    UiFrame frame;
+    bool moved;  // during PlaceMovedAgain
   };
+  // Whether the hierarchy, activity, UI settings and screen are as the walk met them.
   bool WalkStillHolds() const;
   void Walk() const;
+  // Places again what has moved since the walk and everything below it; false when nothing had.
+  bool PlaceMovedAgain() const;
   const Parts& PartsOf(const GameObject* object) const;
-  void Visit(GameObject* object, const UiFrame& parentFrame, bool isRoot, CanvasGroupEffect groups,
+  void Visit(GameObject* object, const UiFrame& parentFrame, std::int32_t parent, CanvasGroupEffect groups,
              Canvas* canvas, std::vector<UiElement>& out) const;
 
   std::vector<Canvas*> canvases_;

@@ -20,10 +20,7 @@ class Graphic : public Behaviour {
   Color GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
   bool GetRaycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool target) {
-    raycastTarget_ = target;
-    UiLayoutVersion::NoteChange();
-  }
+  void SetRaycastTarget(bool target) { SetUiSetting(raycastTarget_, target); }
   RectTransform* GetRectTransform() const;
 
   // The colour multiplied by the tint of the Selectable that uses this graphic, if any.

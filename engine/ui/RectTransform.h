@@ -34,27 +34,14 @@ class RectTransform final : public Component {
   Vector2 GetPivot() const { return pivot_; }
   Vector2 GetSizeDelta() const { return sizeDelta_; }
   Vector2 GetAnchoredPosition() const;
-  void SetAnchorMin(Vector2 anchor) {
-    anchorMin_ = anchor;
-    UiLayoutVersion::NoteChange();
-  }
-  void SetAnchorMax(Vector2 anchor) {
-    anchorMax_ = anchor;
-    UiLayoutVersion::NoteChange();
-  }
+  void SetAnchorMin(Vector2 anchor) { SetUiSetting(anchorMin_, anchor); }
+  void SetAnchorMax(Vector2 anchor) { SetUiSetting(anchorMax_, anchor); }
   void SetAnchors(Vector2 min, Vector2 max) {
-    anchorMin_ = min;
-    anchorMax_ = max;
-    UiLayoutVersion::NoteChange();
+    SetUiSetting(anchorMin_, min);
+    SetUiSetting(anchorMax_, max);
   }
-  void SetPivot(Vector2 pivot) {
-    pivot_ = pivot;
-    UiLayoutVersion::NoteChange();
-  }
-  void SetSizeDelta(Vector2 size) {
-    sizeDelta_ = size;
-    UiLayoutVersion::NoteChange();
-  }
+  void SetPivot(Vector2 pivot) { SetUiSetting(pivot_, pivot); }
+  void SetSizeDelta(Vector2 size) { SetUiSetting(sizeDelta_, size); }
   void SetAnchoredPosition(Vector2 position);
   // Fills the parent, inset by the given margins (canvas units).
   void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
