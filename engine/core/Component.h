@@ -65,6 +65,8 @@ class Component : public Object {
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyCalled_ = false;
+  // IsDestroyed beside the flags the frame's hook walks read, so they touch one object, not two.
+  bool markedDestroyed_ = false;
   // Destroyed on its own (not with its object): lookups stop finding it at once.
   bool removed_ = false;
 };

@@ -39,7 +39,10 @@ World::~World() {
   scenes_.reset();
   retiredScenes_.clear();
   // Systems go last: components tear down through them (colliders leave the physics world).
-  while (!systems_.empty()) systems_.pop_back();
+  while (!systems_.empty()) {
+    ++systemsGeneration_;
+    systems_.pop_back();
+  }
   NotePopulationChange();
   current_ = nullptr;
 }
@@ -104,7 +107,7 @@ void World::Step() {
 void World::RunHook(std::vector<Behaviour*>& behaviours, void (Behaviour::*hook)()) {
   for (std::size_t i = 0; i < behaviours.size(); ++i) {
     Behaviour* b = behaviours[i];
-    if (b->started_ && b->enableCalled_ && !b->IsDestroyed()) (b->*hook)();
+    if (b->started_ && b->enableCalled_ && !b->markedDestroyed_) (b->*hook)();
   }
 }
 
@@ -269,7 +272,7 @@ void World::Destroy(Object* object, float delay) {
       MarkTreeDestroyed(go);
     } else {
       auto* component = static_cast<Component*>(object);
-      component->MarkDestroyed();
+      MarkComponentDestroyed(component);
       component->removed_ = true;
       NotePopulationChange();
       if (auto* b = component->AsBehaviour()) routines_.StopOwnedBy(b);
@@ -278,12 +281,17 @@ void World::Destroy(Object* object, float delay) {
   destroys_.push_back({object->Life(), time_ + delay});
 }
 
+void World::MarkComponentDestroyed(Component* component) {
+  component->MarkDestroyed();
+  component->markedDestroyed_ = true;
+}
+
 void World::MarkTreeDestroyed(GameObject* root) {
   StateVersion::NoteChange();
   root->MarkDestroyed();
-  root->transform_.MarkDestroyed();
+  MarkComponentDestroyed(&root->transform_);
   for (auto& component : root->components_) {
-    component->MarkDestroyed();
+    MarkComponentDestroyed(component.get());
     if (auto* b = component->AsBehaviour()) routines_.StopOwnedBy(b);
   }
   for (Transform* child : root->GetTransform()->Children()) MarkTreeDestroyed(child->GetGameObject());
@@ -310,7 +318,7 @@ void World::ProcessDestroys() {
       auto* component = static_cast<Component*>(object);
       if (!component->destroyCalled_ && !component->gameObject_->torn_) {
         StateVersion::NoteChange();
-        component->MarkDestroyed();
+        MarkComponentDestroyed(component);
         component->removed_ = true;
         NotePopulationChange();
         if (auto* b = component->AsBehaviour()) routines_.StopOwnedBy(b);
@@ -430,7 +438,13 @@ void World::SetApplicationPaused(bool paused) {
   }
 }
 
+// One binary names each type once, so comparing the names' addresses finds a system without
+// comparing the names of all the others; the full comparison is for a type seen through two
+// shared libraries.
 WorldSystem* World::FindSystemByType(std::type_index type) const {
+  for (const auto& [t, system] : systems_) {
+    if (t.name() == type.name()) return system.get();
+  }
   for (const auto& [t, system] : systems_) {
     if (t == type) return system.get();
   }

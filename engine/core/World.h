@@ -191,6 +191,7 @@ class World {
   void ProcessDestroys();
   void FreeTorn();
   void MarkTreeDestroyed(GameObject* root);
+  static void MarkComponentDestroyed(Component* component);
   WorldSystem* FindSystemByType(std::type_index type) const;
 
   WorldConfig config_;
@@ -223,6 +224,7 @@ class World {
   std::vector<std::unique_ptr<Scene>> retiredScenes_;
   RoutineScheduler routines_;
   std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
+  std::uint64_t systemsGeneration_ = 1;  // bumped whenever a system is replaced or goes
 
   static World* current_;
   static inline std::uint64_t nextSerial_ = 1;
@@ -236,13 +238,23 @@ struct InstantiateAt {
   glm::quat rotation{1, 0, 0, 0};
 };
 
+// Game code reaches input and time through here many times a frame: the system found last is
+// kept for this World until a system is replaced or the systems go.
 template <typename T>
 T& World::GetSystem() {
-  if (auto* found = FindSystem<T>()) return *found;
-  auto system = std::make_unique<T>();
-  T* raw = system.get();
-  systems_.emplace_back(std::type_index(typeid(T)), std::move(system));
-  return *raw;
+  static struct {
+    std::uint64_t world = 0, generation = 0;
+    T* system = nullptr;
+  } kept;
+  if (kept.world == serial_ && kept.generation == systemsGeneration_) return *kept.system;
+  T* found = FindSystem<T>();
+  if (!found) {
+    auto system = std::make_unique<T>();
+    found = system.get();
+    systems_.emplace_back(std::type_index(typeid(T)), std::move(system));
+  }
+  kept = {serial_, systemsGeneration_, found};
+  return *found;
 }
 
 template <typename T>
@@ -252,6 +264,7 @@ T* World::FindSystem() const {
 
 template <typename T>
 void World::SetSystem(std::unique_ptr<T> system) {
+  ++systemsGeneration_;
   for (auto& [type, existing] : systems_) {
     if (type == std::type_index(typeid(T))) {
       existing = std::move(system);
