@@ -1,5 +1,7 @@
-// The engine core's hot paths: raising events, the Update dispatch and resuming routines.
+// The engine core's hot paths: raising events, the Update dispatch, resuming routines, a cached
+// finder after the scene changed, and world values under a moving parent.
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectsOfType.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,5 +73,58 @@ void BM_ResumeRoutines(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_ResumeRoutines)->Unit(benchmark::kMicrosecond);
+
+class Filler : public engine::Behaviour {};
+class Decoration : public engine::Behaviour {};
+class Rare : public engine::Behaviour {};
+
+// A cached finder of a rare type, asked once per frame in which some other component came and
+// went, among 5,000 objects of two components each (the frame itself is included).
+void BM_FinderAfterPopulationChange(benchmark::State& state) {
+  engine::Log::SetPrinting(false);
+  engine::World world;
+  for (int i = 0; i < 5000; ++i) {
+    engine::GameObject* object = world.CreateGameObject("f");
+    object->AddComponent<Filler>();
+    object->AddComponent<Decoration>();
+  }
+  world.CreateGameObject("rare")->AddComponent<Rare>();
+  engine::GameObject* spawner = world.CreateGameObject("spawner");
+  world.Step();
+  engine::ObjectsOfType<Rare> rares;
+  for (auto _ : state) {
+    Filler* extra = spawner->AddComponent<Filler>();
+    benchmark::DoNotOptimize(rares.Active().size());
+    world.Destroy(extra);
+    world.Step();
+    benchmark::DoNotOptimize(rares.First());
+  }
+}
+BENCHMARK(BM_FinderAfterPopulationChange)->Unit(benchmark::kMicrosecond);
+
+// A parent of 200 two-level branches set twice a frame (a body's pose written back), then every
+// leaf's world position and rotation read once.
+void BM_MovedParentLeavesRead(benchmark::State& state) {
+  engine::World world;
+  engine::Transform* root = world.CreateGameObject("root")->GetTransform();
+  std::vector<engine::Transform*> leaves;
+  for (int i = 0; i < 200; ++i) {
+    engine::Transform* branch = world.CreateGameObject("branch", root)->GetTransform();
+    branch->SetLocalPosition({static_cast<float>(i), 0, 0});
+    leaves.push_back(world.CreateGameObject("leaf", branch)->GetTransform());
+  }
+  float x = 0;
+  for (auto _ : state) {
+    x += 0.01f;
+    root->SetRotation(engine::Euler({0, x, 0}));
+    root->SetPosition({x, 0, 0});
+    for (const engine::Transform* leaf : leaves) {
+      benchmark::DoNotOptimize(leaf->GetPosition());
+      benchmark::DoNotOptimize(leaf->GetRotation());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(BM_MovedParentLeavesRead)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -335,10 +335,16 @@ void Animator::Sample(const Playback& playback, std::vector<Channel>& out) {
   const float time = clip->IsLooping() && length > 0 ? std::fmod(playback.elapsed, length)
                                                      : std::min(playback.elapsed, length);
   const auto& curves = clip->Curves();
+  const std::vector<Binding>* bound =
+      static_cast<std::size_t>(playback.state) < bindings_.size() ? &bindings_[playback.state] : nullptr;
   for (int i = 0; i < static_cast<int>(curves.size()); ++i) {
-    if (Transform* target = Bind(playback.state, i)) {
-      out.push_back({target, curves[i].property, curves[i].Evaluate(time), i, false});
+    // Bound already, most frames: Bind resolves what is not.
+    Transform* target = bound && static_cast<std::size_t>(i) < bound->size() ? (*bound)[i].target.Get() : nullptr;
+    if (!target) {
+      target = Bind(playback.state, i);
+      bound = &bindings_[playback.state];  // Bind may have grown the lists
     }
+    if (target) out.push_back({target, curves[i].property, curves[i].Evaluate(time), i, false});
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Behaviour.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StateVersion.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ Behaviour::~Behaviour() = default;
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  StateVersion::NoteChange();
   GameObject* object = GetGameObject();
   if (!object || !object->IsAwake() || !object->ActiveInHierarchy() || IsDestroyed()) return;
   if (enabled) {

@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 namespace engine {
 
 Transform* Component::GetTransform() const { return gameObject_->GetTransform(); }
@@ -10,6 +13,11 @@ bool Component::CompareTag(std::string_view tag) const { return gameObject_->Com
 
 bool Component::IsActiveAndEnabled() const {
   return !IsDestroyed() && awoken_ && IsEnabledSelf() && gameObject_->ActiveInHierarchy();
+}
+
+std::uint32_t component_class::IndexOf(const std::type_info& type) {
+  static std::unordered_map<std::type_index, std::uint32_t> indices;
+  return indices.try_emplace(type, static_cast<std::uint32_t>(indices.size())).first->second;
 }
 
 }  // namespace engine

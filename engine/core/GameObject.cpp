@@ -2,11 +2,13 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/StateVersion.h"
 
 namespace engine {
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
   transform_.gameObject_ = this;
+  transform_.classIndex_ = component_class::Index<Transform>();
 }
 
 GameObject::~GameObject() = default;
@@ -36,6 +38,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || IsDestroyed()) return;
   const bool wasActive = activeInHierarchy_;
   activeSelf_ = active;
+  StateVersion::NoteChange();
   RefreshActiveInHierarchy();
   if (!woken_ || wasActive == activeInHierarchy_) return;
   if (activeInHierarchy_) {

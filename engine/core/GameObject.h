@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,7 +51,7 @@ class GameObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* found = dynamic_cast<T*>(c.get()); found && !c->removed_) return found;
+      if (!c->removed_ && IsA<T>(*c)) return As<T>(c.get());
     }
     return nullptr;
   }
@@ -58,7 +59,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> result;
     for (const auto& c : components_) {
-      if (auto* found = dynamic_cast<T*>(c.get()); found && !c->removed_) result.push_back(found);
+      if (!c->removed_ && IsA<T>(*c)) result.push_back(As<T>(c.get()));
     }
     return result;
   }
@@ -112,6 +113,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   bool woken_ = false;
   bool torn_ = false;  // OnDisable/OnDestroy have run; freed at the end of the frame
+  std::uint64_t order_ = 0;  // its place among the World's objects
   Scene* scene_ = nullptr;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -131,8 +133,11 @@ T* GameObject::AddComponent(Args&&... args) {
   T* component = owned.get();
   components_.push_back(std::move(owned));
   Attach(component, false);
-  if constexpr (std::is_base_of_v<Behaviour, T>) World::Current().RegisterBehaviour<T>(component);
-  World::Current().OnComponentAdded(component);
+  World& world = World::Current();
+  component->classIndex_ = component_class::Index<T>();
+  world.RegisterComponent(component);
+  if constexpr (std::is_base_of_v<Behaviour, T>) world.RegisterBehaviour<T>(component);
+  world.OnComponentAdded(component);
   return component;
 }
 

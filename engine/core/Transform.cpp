@@ -15,9 +15,12 @@ std::uint64_t g_nextStamp = 1;
 std::uint64_t Transform::LatestChangeStamp() { return g_nextStamp - 1; }
 
 void Transform::Invalidate() {
-  worldValid_ = false;
+  valid_ = 0;
   changeStamp_ = g_nextStamp++;
-  for (Transform* child : children_) child->Invalidate();
+  unobserved_ = true;
+  for (Transform* child : children_) {
+    if (!child->unobserved_) child->Invalidate();
+  }
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
@@ -36,25 +39,43 @@ void Transform::SetLocalScale(Vector3 scale) {
 }
 
 const Matrix4& Transform::LocalToWorldMatrix() const {
-  if (!worldValid_) {
+  Observe();
+  if (!(valid_ & kMatrixValid)) {
     Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(Matrix4(1.0f), localScale_);
     world_ = parent_ ? parent_->LocalToWorldMatrix() * local : local;
-    worldValid_ = true;
+    valid_ |= kMatrixValid;
   }
   return world_;
 }
 
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4 Transform::WorldToLocalMatrix() const {
+  const Matrix4& world = LocalToWorldMatrix();
+  if (!(valid_ & kInverseValid)) {
+    worldToLocal_ = glm::inverse(world);
+    valid_ |= kInverseValid;
+  }
+  return worldToLocal_;
+}
 
 Vector3 Transform::GetPosition() const { return Vector3(LocalToWorldMatrix()[3]); }
 
 Quaternion Transform::GetRotation() const {
-  return parent_ ? glm::normalize(parent_->GetRotation() * localRotation_) : localRotation_;
+  Observe();
+  if (!(valid_ & kRotationValid)) {
+    worldRotation_ = parent_ ? glm::normalize(parent_->GetRotation() * localRotation_) : localRotation_;
+    valid_ |= kRotationValid;
+  }
+  return worldRotation_;
 }
 
 Vector3 Transform::GetLossyScale() const {
-  return parent_ ? parent_->GetLossyScale() * localScale_ : localScale_;
+  Observe();
+  if (!(valid_ & kScaleValid)) {
+    lossyScale_ = parent_ ? parent_->GetLossyScale() * localScale_ : localScale_;
+    valid_ |= kScaleValid;
+  }
+  return lossyScale_;
 }
 
 void Transform::SetPosition(Vector3 position) {
@@ -65,9 +86,11 @@ void Transform::SetRotation(Quaternion rotation) {
   SetLocalRotation(parent_ ? glm::inverse(parent_->GetRotation()) * rotation : rotation);
 }
 
+// The values SetRotation and then SetPosition give, with one walk of the subtree.
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
-  SetRotation(rotation);
-  SetPosition(position);
+  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->GetRotation()) * rotation : rotation);
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+  Invalidate();
 }
 
 Vector3 Transform::Forward() const { return GetRotation() * Vector3(0, 0, 1); }
@@ -158,6 +181,8 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(siblings, this);
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  // Walks meet the children in this order.
+  World::NoteStructureChange();
 }
 
 void Transform::SetAsLastSibling() {

@@ -63,7 +63,10 @@ class Transform final : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
 
   // Bumped whenever the world matrix of this transform may have changed.
-  std::uint64_t ChangeStamp() const { return changeStamp_; }
+  std::uint64_t ChangeStamp() const {
+    Observe();
+    return changeStamp_;
+  }
   // The newest stamp handed to any transform: while it stays the same, nothing has moved.
   static std::uint64_t LatestChangeStamp();
 
@@ -71,6 +74,13 @@ class Transform final : public Component {
   friend class GameObject;
   friend class World;
   void Invalidate();
+  // Someone has looked at this transform's world values or stamp, so the next move above it
+  // must reach it again.
+  void Observe() const {
+    for (const Transform* t = this; t && t->unobserved_; t = t->parent_) t->unobserved_ = false;
+  }
+
+  enum : std::uint8_t { kMatrixValid = 1, kInverseValid = 2, kRotationValid = 4, kScaleValid = 8 };
 
   Vector3 localPosition_{0.0f};
   Quaternion localRotation_{1, 0, 0, 0};
@@ -78,7 +88,14 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   mutable Matrix4 world_{1.0f};
-  mutable bool worldValid_ = false;
+  mutable Matrix4 worldToLocal_{1.0f};
+  mutable Quaternion worldRotation_{1, 0, 0, 0};
+  mutable Vector3 lossyScale_{1.0f};
+  mutable std::uint8_t valid_ = 0;
+  // Moved since anything in its subtree was last looked at: every world value below is stale
+  // already and every stamp below is newer than any reader has seen, so a further move above
+  // need not walk the subtree again.
+  mutable bool unobserved_ = false;
   std::uint64_t changeStamp_ = 0;
 };
 

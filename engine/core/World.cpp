@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/StateVersion.h"
 #include "engine/core/StaticReset.h"
 #include "engine/event/Event.h"
 #include "engine/random/Random.h"
@@ -33,11 +34,15 @@ World::~World() {
   }
   routines_.Collect();
   behaviours_.clear();
+  classes_.clear();
   objects_.clear();
   scenes_.reset();
   retiredScenes_.clear();
   // Systems go last: components tear down through them (colliders leave the physics world).
-  while (!systems_.empty()) systems_.pop_back();
+  while (!systems_.empty()) {
+    ++systemsGeneration_;
+    systems_.pop_back();
+  }
   NotePopulationChange();
   current_ = nullptr;
 }
@@ -102,7 +107,7 @@ void World::Step() {
 void World::RunHook(std::vector<Behaviour*>& behaviours, void (Behaviour::*hook)()) {
   for (std::size_t i = 0; i < behaviours.size(); ++i) {
     Behaviour* b = behaviours[i];
-    if (b->started_ && b->enableCalled_ && !b->IsDestroyed()) (b->*hook)();
+    if (b->started_ && b->enableCalled_ && !b->markedDestroyed_) (b->*hook)();
   }
 }
 
@@ -122,6 +127,7 @@ void World::StepSeconds(double seconds) {
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(std::move(name)));
   GameObject* object = objects_.back().get();
+  object->order_ = nextOrder_++;
   object->scene_ = scenes_->SceneForNewObjects();
   if (parent) object->GetTransform()->SetParent(parent, false);
   pendingWake_.emplace_back(object);
@@ -172,6 +178,25 @@ void World::WakePending() {
   }
 }
 
+bool World::InFindOrder(const Component* a, const Component* b) {
+  const std::uint64_t objectA = a->gameObject_->order_, objectB = b->gameObject_->order_;
+  return objectA != objectB ? objectA < objectB : a->order_ < b->order_;
+}
+
+void World::RegisterComponent(Component* component) {
+  component->order_ = nextOrder_++;
+  if (classes_.size() <= component->classIndex_) classes_.resize(component->classIndex_ + 1);
+  ComponentClass& group = classes_[component->classIndex_];
+  std::vector<Component*>& members = group.members;
+  // Mostly a new object, after all the others; otherwise a late addition to an older one.
+  if (members.empty() || InFindOrder(members.back(), component)) {
+    members.push_back(component);
+  } else {
+    members.insert(std::upper_bound(members.begin(), members.end(), component, InFindOrder), component);
+  }
+  ++group.version;
+}
+
 void World::OnComponentAdded(Component* component) {
   GameObject* object = component->gameObject_;
   if (object->woken_ && object->activeInHierarchy_) EnableComponent(component);
@@ -181,6 +206,7 @@ void World::EnableComponent(Component* component) {
   if (component->IsDestroyed()) return;
   if (!component->awoken_) {
     component->awoken_ = true;
+    StateVersion::NoteChange();
     component->Awake();
   }
   if (component->IsDestroyed() || !component->gameObject_->activeInHierarchy_) return;
@@ -241,11 +267,12 @@ void World::Destroy(Object* object, float delay) {
     return;
   }
   if (delay <= 0) {
+    StateVersion::NoteChange();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
       MarkTreeDestroyed(go);
     } else {
       auto* component = static_cast<Component*>(object);
-      component->MarkDestroyed();
+      MarkComponentDestroyed(component);
       component->removed_ = true;
       NotePopulationChange();
       if (auto* b = component->AsBehaviour()) routines_.StopOwnedBy(b);
@@ -254,11 +281,17 @@ void World::Destroy(Object* object, float delay) {
   destroys_.push_back({object->Life(), time_ + delay});
 }
 
+void World::MarkComponentDestroyed(Component* component) {
+  component->MarkDestroyed();
+  component->markedDestroyed_ = true;
+}
+
 void World::MarkTreeDestroyed(GameObject* root) {
+  StateVersion::NoteChange();
   root->MarkDestroyed();
-  root->transform_.MarkDestroyed();
+  MarkComponentDestroyed(&root->transform_);
   for (auto& component : root->components_) {
-    component->MarkDestroyed();
+    MarkComponentDestroyed(component.get());
     if (auto* b = component->AsBehaviour()) routines_.StopOwnedBy(b);
   }
   for (Transform* child : root->GetTransform()->Children()) MarkTreeDestroyed(child->GetGameObject());
@@ -284,7 +317,8 @@ void World::ProcessDestroys() {
     } else {
       auto* component = static_cast<Component*>(object);
       if (!component->destroyCalled_ && !component->gameObject_->torn_) {
-        component->MarkDestroyed();
+        StateVersion::NoteChange();
+        MarkComponentDestroyed(component);
         component->removed_ = true;
         NotePopulationChange();
         if (auto* b = component->AsBehaviour()) routines_.StopOwnedBy(b);
@@ -348,12 +382,29 @@ void World::FreeTorn() {
   std::erase_if(lateUpdaters_, gone);
   NotePopulationChange();
   std::erase_if(pendingStart_, [](Behaviour* b) { return b->gameObject_->torn_ || b->destroyCalled_; });
+  // The class groups drop what is freed now, while its memory is still there to read.
+  classesToPrune_.clear();
   for (auto& object : objects_) {
-    if (object->torn_) continue;
-    std::erase_if(object->components_, [](const std::unique_ptr<Component>& c) {
-      return c->removed_ && c->destroyCalled_;
+    if (object->torn_) {
+      for (const auto& c : object->components_) classesToPrune_.push_back(c->classIndex_);
+      continue;
+    }
+    std::erase_if(object->components_, [this](std::unique_ptr<Component>& c) {
+      if (!c->removed_ || !c->destroyCalled_) return false;
+      classesToPrune_.push_back(c->classIndex_);
+      freedComponents_.push_back(std::move(c));
+      return true;
     });
   }
+  std::sort(classesToPrune_.begin(), classesToPrune_.end());
+  classesToPrune_.erase(std::unique(classesToPrune_.begin(), classesToPrune_.end()), classesToPrune_.end());
+  for (const std::uint32_t index : classesToPrune_) {
+    std::erase_if(classes_[index].members, [](const Component* c) {
+      return c->gameObject_->torn_ || (c->removed_ && c->destroyCalled_);
+    });
+    ++classes_[index].version;
+  }
+  freedComponents_.clear();
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->torn_; });
   retiredScenes_.clear();
 }
@@ -387,7 +438,13 @@ void World::SetApplicationPaused(bool paused) {
   }
 }
 
+// One binary names each type once, so comparing the names' addresses finds a system without
+// comparing the names of all the others; the full comparison is for a type seen through two
+// shared libraries.
 WorldSystem* World::FindSystemByType(std::type_index type) const {
+  for (const auto& [t, system] : systems_) {
+    if (t.name() == type.name()) return system.get();
+  }
   for (const auto& [t, system] : systems_) {
     if (t == type) return system.get();
   }

@@ -106,6 +106,19 @@ class World {
   template <typename T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
+  // Every component of the World grouped by its class (by Component::ClassIndex), each group in
+  // the order FindObjectsOfType meets them, so a cached finder reads the groups of its type
+  // instead of walking the scene.
+  struct ComponentClass {
+    std::vector<Component*> members;  // destroyed ones too, until their memory goes
+    std::uint64_t version = 1;        // bumped whenever members changes
+  };
+  const std::vector<ComponentClass>& ComponentClasses() const { return classes_; }
+  // Whether FindObjectsOfType meets a before b.
+  static bool InFindOrder(const Component* a, const Component* b);
+  // Tells Worlds apart, so a finder never reads the groups of one that has gone.
+  std::uint64_t Serial() const { return serial_; }
+
   SceneManager& Scenes() { return *scenes_; }
   RoutineScheduler& Routines() { return routines_; }
 
@@ -146,6 +159,7 @@ class World {
     if (hooks.update) updaters_.push_back(behaviour);
     if (hooks.lateUpdate) lateUpdaters_.push_back(behaviour);
   }
+  void RegisterComponent(Component* component);
   void OnComponentAdded(Component* component);
   void ActivateTree(GameObject* root);    // ActiveInHierarchy became true
   void DeactivateTree(GameObject* root);  // ActiveInHierarchy became false
@@ -177,6 +191,7 @@ class World {
   void ProcessDestroys();
   void FreeTorn();
   void MarkTreeDestroyed(GameObject* root);
+  static void MarkComponentDestroyed(Component* component);
   WorldSystem* FindSystemByType(std::type_index type) const;
 
   WorldConfig config_;
@@ -188,6 +203,11 @@ class World {
   std::chrono::steady_clock::time_point startWall_, lastWall_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::uint64_t nextOrder_ = 1;
+  std::vector<ComponentClass> classes_;
+  std::vector<std::uint32_t> classesToPrune_;  // reused by FreeTorn
+  std::vector<std::unique_ptr<Component>> freedComponents_;  // reused by FreeTorn
+  std::uint64_t serial_ = nextSerial_++;
   std::vector<Behaviour*> behaviours_;
   // Those of behaviours_ whose class overrides the hook, in the same order.
   std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
@@ -204,8 +224,10 @@ class World {
   std::vector<std::unique_ptr<Scene>> retiredScenes_;
   RoutineScheduler routines_;
   std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
+  std::uint64_t systemsGeneration_ = 1;  // bumped whenever a system is replaced or goes
 
   static World* current_;
+  static inline std::uint64_t nextSerial_ = 1;
   static inline std::uint64_t structureVersion_ = 1;
   static inline std::uint64_t populationVersion_ = 1;
 };
@@ -216,13 +238,23 @@ struct InstantiateAt {
   glm::quat rotation{1, 0, 0, 0};
 };
 
+// Game code reaches input and time through here many times a frame: the system found last is
+// kept for this World until a system is replaced or the systems go.
 template <typename T>
 T& World::GetSystem() {
-  if (auto* found = FindSystem<T>()) return *found;
-  auto system = std::make_unique<T>();
-  T* raw = system.get();
-  systems_.emplace_back(std::type_index(typeid(T)), std::move(system));
-  return *raw;
+  static struct {
+    std::uint64_t world = 0, generation = 0;
+    T* system = nullptr;
+  } kept;
+  if (kept.world == serial_ && kept.generation == systemsGeneration_) return *kept.system;
+  T* found = FindSystem<T>();
+  if (!found) {
+    auto system = std::make_unique<T>();
+    found = system.get();
+    systems_.emplace_back(std::type_index(typeid(T)), std::move(system));
+  }
+  kept = {serial_, systemsGeneration_, found};
+  return *found;
 }
 
 template <typename T>
@@ -232,6 +264,7 @@ T* World::FindSystem() const {
 
 template <typename T>
 void World::SetSystem(std::unique_ptr<T> system) {
+  ++systemsGeneration_;
   for (auto& [type, existing] : systems_) {
     if (type == std::type_index(typeid(T))) {
       existing = std::move(system);

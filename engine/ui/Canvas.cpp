@@ -15,8 +15,8 @@ void Canvas::SetReferenceResolution(Vector2 resolution) {
                resolution.x, resolution.y, referenceResolution_.x, referenceResolution_.y);
     return;
   }
-  referenceResolution_ = resolution;
-  scaleMode_ = CanvasScaleMode::ScaleWithScreenSize;
+  SetUiSetting(referenceResolution_, resolution);
+  SetUiSetting(scaleMode_, CanvasScaleMode::ScaleWithScreenSize);
 }
 
 float Canvas::ScaleFactor() const {

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Math.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayoutVersion.h"
 
 #include <cstdint>
 
@@ -20,17 +21,17 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 class Canvas final : public Behaviour {
  public:
   int GetSortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order) { SetUiSetting(sortingOrder_, order); }
 
   CanvasScaleMode GetScaleMode() const { return scaleMode_; }
-  void SetScaleMode(CanvasScaleMode mode) { scaleMode_ = mode; }
+  void SetScaleMode(CanvasScaleMode mode) { SetUiSetting(scaleMode_, mode); }
   // ConstantPixelSize: pixels per canvas unit.
-  void SetConstantScaleFactor(float factor) { constantScale_ = factor > 0 ? factor : 1.0f; }
+  void SetConstantScaleFactor(float factor) { SetUiSetting(constantScale_, factor > 0 ? factor : 1.0f); }
   // ScaleWithScreenSize (setting a reference resolution selects it).
   Vector2 GetReferenceResolution() const { return referenceResolution_; }
   void SetReferenceResolution(Vector2 resolution);
   float GetMatchWidthOrHeight() const { return match_; }
-  void SetMatchWidthOrHeight(float match) { match_ = Mathf::Clamp01(match); }
+  void SetMatchWidthOrHeight(float match) { SetUiSetting(match_, Mathf::Clamp01(match)); }
 
   // Pixels per canvas unit on the current screen.
   float ScaleFactor() const;

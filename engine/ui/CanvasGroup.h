@@ -5,6 +5,7 @@
 // and and-ing (the two flags). A disabled group has no effect.
 #include "engine/core/Behaviour.h"
 #include "engine/math/Math.h"
+#include "engine/ui/UiLayoutVersion.h"
 
 namespace engine {
 
@@ -21,11 +22,11 @@ struct CanvasGroupEffect {
 class CanvasGroup final : public Behaviour {
  public:
   float GetAlpha() const { return alpha_; }
-  void SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
+  void SetAlpha(float alpha) { SetUiSetting(alpha_, Mathf::Clamp01(alpha)); }
   bool IsInteractable() const { return interactable_; }
-  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  void SetInteractable(bool interactable) { SetUiSetting(interactable_, interactable); }
   bool GetBlocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+  void SetBlocksRaycasts(bool blocks) { SetUiSetting(blocksRaycasts_, blocks); }
 
   // Everything the groups on this object and above it add up to.
   static CanvasGroupEffect EffectAt(const GameObject* object);

@@ -23,7 +23,7 @@ void EventSystem::BeginFrame() {
     press_ = {point, point};
     if (GameObject* hit = TopmostAt(point)) pressed_ = HandlerFor(hit);
     if (Component* handler = pressed_.Get()) {
-      dynamic_cast<PointerHandler*>(handler)->OnPointerDown(press_);
+      As<PointerHandler>(handler)->OnPointerDown(press_);
     }
   }
   if (up) {
@@ -31,7 +31,7 @@ void EventSystem::BeginFrame() {
     pressed_ = nullptr;
     if (!handler) return;
     const PointerEventData release{point, press_.pressPosition};
-    auto* target = dynamic_cast<PointerHandler*>(handler);
+    auto* target = As<PointerHandler>(handler);
     target->OnPointerUp(release);
     GameObject* hit = TopmostAt(point);
     if (hit && HandlerFor(hit) == handler && handler->IsActiveAndEnabled()) {
@@ -41,21 +41,31 @@ void EventSystem::BeginFrame() {
 }
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) const {
-  elements_.clear();
-  World::Current().GetSystem<CanvasRegistry>().CollectElements(elements_);
+  const CanvasRegistry& registry = World::Current().GetSystem<CanvasRegistry>();
+  const std::vector<UiElement>& elements = registry.Elements();
+  if (catchersWalk_ != registry.ElementsWalk()) {
+    catchersWalk_ = registry.ElementsWalk();
+    catchers_.clear();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+      if (CatchesAnywhere(*it)) catchers_.push_back(&*it);
+    }
+  }
   std::vector<GameObject*> hits;
-  for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
-    if (!Catches(*it, screenPoint)) continue;
-    GameObject* object = it->graphic->GetGameObject();
+  for (const UiElement* element : catchers_) {
+    if (!element->screenRect.Contains(screenPoint)) continue;
+    GameObject* object = element->graphic->GetGameObject();
     if (hits.empty() || hits.back() != object) hits.push_back(object);  // an Image and a Text on one object
   }
   return hits;
 }
 
 bool EventSystem::Catches(const UiElement& element, Vector2 screenPoint) {
+  return CatchesAnywhere(element) && element.screenRect.Contains(screenPoint);
+}
+
+bool EventSystem::CatchesAnywhere(const UiElement& element) {
   const Rect& rect = element.screenRect;
-  return element.graphic->GetRaycastTarget() && element.groups.blocksRaycasts && rect.width > 0 &&
-         rect.height > 0 && rect.Contains(screenPoint);
+  return element.graphic->GetRaycastTarget() && element.groups.blocksRaycasts && rect.width > 0 && rect.height > 0;
 }
 
 GameObject* EventSystem::TopmostAt(Vector2 screenPoint) const {
@@ -75,7 +85,7 @@ GameObject* EventSystem::PressedObject() const {
 Component* EventSystem::HandlerFor(GameObject* object) {
   for (const Transform* t = object->GetTransform(); t; t = t->GetParent()) {
     for (const auto& component : t->GetGameObject()->Components()) {
-      if (component->IsActiveAndEnabled() && dynamic_cast<PointerHandler*>(component.get())) {
+      if (component->IsActiveAndEnabled() && IsA<PointerHandler>(*component)) {
         return component.get();
       }
     }

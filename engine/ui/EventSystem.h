@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/PointerHandler.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -39,11 +40,14 @@ class EventSystem : public WorldSystem {
  private:
   // The first active, enabled PointerHandler on the object or its parents.
   static Component* HandlerFor(GameObject* object);
+  static bool CatchesAnywhere(const UiElement& element);
   GameObject* TopmostAt(Vector2 screenPoint) const;
 
   Ref<Component> pressed_;
   PointerEventData press_;
-  mutable std::vector<UiElement> elements_;  // reused between raycasts
+  // Of the registry's elements those that catch touches anywhere, topmost first, as of its walk.
+  mutable std::vector<const UiElement*> catchers_;
+  mutable std::uint64_t catchersWalk_ = 0;
 };
 
 }  // namespace engine

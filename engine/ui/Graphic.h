@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
+#include "engine/ui/UiLayoutVersion.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ class Graphic : public Behaviour {
   Color GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
   bool GetRaycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+  void SetRaycastTarget(bool target) { SetUiSetting(raycastTarget_, target); }
   RectTransform* GetRectTransform() const;
 
   // The colour multiplied by the tint of the Selectable that uses this graphic, if any.

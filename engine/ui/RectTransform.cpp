@@ -27,9 +27,9 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
-  anchorMin_ = {0, 0};
-  anchorMax_ = {1, 1};
-  sizeDelta_ = {-(left + right), -(bottom + top)};
+  SetUiSetting(anchorMin_, {0, 0});
+  SetUiSetting(anchorMax_, {1, 1});
+  SetUiSetting(sizeDelta_, {-(left + right), -(bottom + top)});
   // The pivot sits at pivot * size inside the inset rectangle, so uneven margins shift it.
   SetAnchoredPosition({left * (1.0f - pivot_.x) - right * pivot_.x,
                        bottom * (1.0f - pivot_.y) - top * pivot_.y});

@@ -10,6 +10,7 @@
 // layout or hit tests; only an element's own z rotation is handed to the renderer.
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "engine/ui/UiLayoutVersion.h"
 
 #include <string>
 
@@ -33,14 +34,14 @@ class RectTransform final : public Component {
   Vector2 GetPivot() const { return pivot_; }
   Vector2 GetSizeDelta() const { return sizeDelta_; }
   Vector2 GetAnchoredPosition() const;
-  void SetAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
-  void SetAnchorMax(Vector2 anchor) { anchorMax_ = anchor; }
+  void SetAnchorMin(Vector2 anchor) { SetUiSetting(anchorMin_, anchor); }
+  void SetAnchorMax(Vector2 anchor) { SetUiSetting(anchorMax_, anchor); }
   void SetAnchors(Vector2 min, Vector2 max) {
-    anchorMin_ = min;
-    anchorMax_ = max;
+    SetUiSetting(anchorMin_, min);
+    SetUiSetting(anchorMax_, max);
   }
-  void SetPivot(Vector2 pivot) { pivot_ = pivot; }
-  void SetSizeDelta(Vector2 size) { sizeDelta_ = size; }
+  void SetPivot(Vector2 pivot) { SetUiSetting(pivot_, pivot); }
+  void SetSizeDelta(Vector2 size) { SetUiSetting(sizeDelta_, size); }
   void SetAnchoredPosition(Vector2 position);
   // Fills the parent, inset by the given margins (canvas units).
   void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);

@@ -35,6 +35,11 @@ TEST_F(ObjectsOfTypeTest, SeesWhatFindObjectsOfTypeSeesThroughEveryChange) {
       {"an object reactivated", [&] { objects[1]->SetActive(true); }},
       {"a parent changed", [&] { objects[2]->GetTransform()->SetParent(objects[3]->GetTransform()); }},
       {"a marker destroyed alone", [&] { Destroy(objects[1]->GetComponent<Marker>()); }},
+      {"one class emptied as another grows", [&] {
+         for (SpecialMarker* special : world().FindObjectsOfType<SpecialMarker>(true)) Destroy(special);
+         objects[3]->AddComponent<Marker>();
+         objects[3]->AddComponent<Marker>();
+       }},
       {"an object destroyed", [&] { Destroy(objects[0]); }},
   };
   for (const auto& [name, change] : changes) {
@@ -44,6 +49,24 @@ TEST_F(ObjectsOfTypeTest, SeesWhatFindObjectsOfTypeSeesThroughEveryChange) {
     EXPECT_EQ(markers.Active(), world().FindObjectsOfType<Marker>()) << name << ", a frame later";
     EXPECT_EQ(markers.First(), world().FindObjectOfType<Marker>()) << name;
   }
+}
+
+// Lookups ask each class once whether it is a T; the answer must be the cast's for every pair.
+TEST_F(ObjectsOfTypeTest, IsAAnswersWhatACastAnswers) {
+  GameObject* object = MakeObject("object");
+  const Component* components[] = {object->AddComponent<Marker>(), object->AddComponent<SpecialMarker>(),
+                                   object->AddComponent<Other>()};
+  for (int round = 0; round < 2; ++round) {  // the second round reads the kept answers
+    for (const Component* c : components) {
+      EXPECT_EQ(IsA<Marker>(*c), dynamic_cast<const Marker*>(c) != nullptr);
+      EXPECT_EQ(IsA<SpecialMarker>(*c), dynamic_cast<const SpecialMarker*>(c) != nullptr);
+      EXPECT_EQ(IsA<Other>(*c), dynamic_cast<const Other*>(c) != nullptr);
+      EXPECT_TRUE(IsA<Behaviour>(*c));
+      EXPECT_EQ(As<Marker>(c), dynamic_cast<const Marker*>(c));
+    }
+  }
+  EXPECT_TRUE(IsA<Transform>(*object->GetTransform()));
+  EXPECT_FALSE(IsA<Marker>(*object->GetTransform()));
 }
 
 TEST_F(ObjectsOfTypeTest, ANewWorldStartsWithNothingFound) {

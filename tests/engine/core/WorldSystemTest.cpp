@@ -1,6 +1,7 @@
 #include "tests/support/WorldTest.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,21 @@ TEST_F(WorldSystems, ASystemCreatedWhileTheListIsWalkedJoinsSafelyAndRunsFromThe
   for (const char* call : {"begin 0", "begin 1", "fixed 6", "render 11", "end 16", "begin 20", "end 20"}) {
     EXPECT_NE(std::find(calls.begin(), calls.end(), call), calls.end()) << call;
   }
+}
+
+// GetSystem keeps the system it found: a replacement and a new World must still be seen.
+TEST_F(WorldSystems, TheSystemFoundIsTheCurrentOneAfterAReplacementAndInANewWorld) {
+  Newcomer<21>& first = world().GetSystem<Newcomer<21>>();
+  EXPECT_EQ(&world().GetSystem<Newcomer<21>>(), &first);
+  auto replacement = std::make_unique<Newcomer<21>>();
+  Newcomer<21>* replaced = replacement.get();
+  world().SetSystem(std::move(replacement));
+  EXPECT_EQ(&world().GetSystem<Newcomer<21>>(), replaced);
+
+  world_.reset();
+  world_ = std::make_unique<World>();
+  Newcomer<21>& fresh = world().GetSystem<Newcomer<21>>();
+  EXPECT_EQ(world().FindSystem<Newcomer<21>>(), &fresh);
 }
 
 }  // namespace
