@@ -24,11 +24,17 @@ void BM_BuildKitchenScenery(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildKitchenScenery)->Unit(benchmark::kMillisecond);
 
-void BM_MakePatternTexture(benchmark::State& state) {
+// What a pattern costs the first time the window draws it (loads share it, headless never paints it).
+void BM_PaintPattern(benchmark::State& state) {
   const content::kitchen::Surface marble{content::kitchen::Pattern::Marble, engine::Color::White(),
                                          engine::Color::Hex(0xCBCED3), 4, 1.0f};
-  for (auto _ : state) benchmark::DoNotOptimize(content::kitchen::MakePatternTexture(marble));
+  const content::kitchen::PatternSize size = content::kitchen::PatternTextureSize(marble);
+  engine::Texture texture(size.width, size.height);
+  for (auto _ : state) {
+    content::kitchen::PaintPattern(marble, texture);
+    benchmark::DoNotOptimize(texture.Pixels().data());
+  }
 }
-BENCHMARK(BM_MakePatternTexture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintPattern)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -157,30 +157,37 @@ void StickerArtCanvas::Star(Vec centre, float outer, float inner, int points, fl
   Fill(StarShape(centre, outer, inner, points, degrees), color);
 }
 
-std::shared_ptr<engine::Texture> StickerArtCanvas::Finish(float border) {
+void StickerArtCanvas::Finish(engine::Texture& picture, float border) {
   // The border is the drawing's outline grown by `border`: each pixel takes the coverage of the
   // most covered drawn pixel within reach.
   const int reach = std::max(1, static_cast<int>(std::lround(border * size_)));
+  const int span = 2 * reach + 3;
+  std::vector<float> falloff(static_cast<std::size_t>(span) * span);
+  for (int dy = -reach - 1; dy <= reach + 1; ++dy) {
+    for (int dx = -reach - 1; dx <= reach + 1; ++dx) {
+      falloff[static_cast<std::size_t>(dy + reach + 1) * span + (dx + reach + 1)] =
+          std::clamp(reach + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
+    }
+  }
   std::vector<float> grown(pixels_.size(), 0.0f);
   for (int y = 0; y < size_; ++y) {
     for (int x = 0; x < size_; ++x) {
-      float best = 0;
+      // A fully covered pixel is as covered as the card can be.
+      float best = pixels_[static_cast<std::size_t>(y) * size_ + x].a >= 1 ? 1.0f : 0.0f;
       for (int dy = -reach - 1; dy <= reach + 1 && best < 1; ++dy) {
         const int yy = y + dy;
         if (yy < 0 || yy >= size_) continue;
+        const float* row = &falloff[static_cast<std::size_t>(dy + reach + 1) * span + reach + 1];
         for (int dx = -reach - 1; dx <= reach + 1; ++dx) {
           const int xx = x + dx;
           if (xx < 0 || xx >= size_) continue;
           const float alpha = pixels_[static_cast<std::size_t>(yy) * size_ + xx].a;
-          if (alpha <= 0) continue;
-          const float falloff = std::clamp(reach + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
-          best = std::max(best, alpha * falloff);
+          if (alpha > 0) best = std::max(best, alpha * row[dx]);
         }
       }
       grown[static_cast<std::size_t>(y) * size_ + x] = best;
     }
   }
-  auto texture = std::make_shared<engine::Texture>(size_, size_, Color::Clear());
   for (int y = 0; y < size_; ++y) {
     for (int x = 0; x < size_; ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * size_ + x;
@@ -190,11 +197,10 @@ std::shared_ptr<engine::Texture> StickerArtCanvas::Finish(float border) {
       const float outA = art.a + cardA * (1 - art.a);
       const engine::Vector3 rgb =
           outA > 0 ? (Rgb(art) * art.a + engine::Vector3(1.0f) * cardA * (1 - art.a)) / outA : engine::Vector3(0.0f);
-      texture->SetPixel(x, y, Color(rgb.x, rgb.y, rgb.z, outA));
+      picture.SetPixel(x, y, Color(rgb.x, rgb.y, rgb.z, outA));
     }
   }
-  texture->Apply();
-  return texture;
+  picture.Apply();
 }
 
 }  // namespace content

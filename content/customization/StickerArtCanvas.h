@@ -45,8 +45,9 @@ class StickerArtCanvas {
   static Shape HeartShape(Vec centre, float size);
   static Shape StarShape(Vec centre, float outer, float inner, int points, float degrees);
 
-  // The picture, on a white card `border` wider than everything drawn.
-  std::shared_ptr<engine::Texture> Finish(float border = 0.035f);
+  // Paints the picture onto `picture` (the canvas's size), on a white card `border` wider than
+  // everything drawn.
+  void Finish(engine::Texture& picture, float border = 0.035f);
 
  private:
   void Blend(int x, int y, Color color, float coverage);

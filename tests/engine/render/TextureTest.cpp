@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <functional>
+
 namespace {
 
 using engine::Color;
@@ -72,3 +74,46 @@ TEST(Sprite, RectIsClippedToItsTextureAndGivesUvs) {
 }
 
 }  // namespace
+
+TEST(Texture, ADeferredPictureIsDrawnOnceWhenItsPixelsAreFirstRead) {
+  int drawings = 0;
+  const auto paint = [&drawings](Texture& canvas) {
+    ++drawings;
+    EXPECT_EQ(canvas.GetPixel(0, 0), Color::Clear()) << "drawn on a blank texture";
+    canvas.SetPixel(1, 0, Color::Hex(0xFF8000));
+  };
+  struct Case {
+    const char* reader;
+    std::function<Color(Texture&)> read;
+  };
+  const Case cases[] = {
+      {"GetPixel", [](Texture& t) { return t.GetPixel(1, 0); }},
+      {"Pixels", [](Texture& t) { return Color(t.Pixels()[4] / 255.0f, t.Pixels()[5] / 255.0f, t.Pixels()[6] / 255.0f); }},
+      {"MutablePixels", [](Texture& t) { return Color(t.MutablePixels()[4] / 255.0f, t.MutablePixels()[5] / 255.0f, t.MutablePixels()[6] / 255.0f); }},
+      {"EncodePng", [](Texture& t) { return Texture::LoadFromMemory(t.EncodePng())->GetPixel(1, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reader);
+    drawings = 0;
+    const auto texture = Texture::Deferred(3, 2, paint);
+    EXPECT_EQ(texture->GetWidth(), 3);
+    EXPECT_EQ(texture->GetHeight(), 2);
+    EXPECT_EQ(drawings, 0) << "nothing drawn until the pixels are wanted";
+    EXPECT_EQ(c.read(*texture), Color::Hex(0xFF8000));
+    EXPECT_EQ(texture->GetPixel(1, 0), Color::Hex(0xFF8000));
+    EXPECT_EQ(drawings, 1);
+  }
+
+  drawings = 0;
+  const auto overwritten = Texture::Deferred(3, 2, paint);
+  overwritten->SetPixel(0, 1, Color::Black());
+  EXPECT_EQ(drawings, 1) << "an edit lands on the drawn picture";
+  EXPECT_EQ(overwritten->GetPixel(1, 0), Color::Hex(0xFF8000));
+  EXPECT_EQ(overwritten->GetPixel(0, 1), Color::Black());
+
+  drawings = 0;
+  const auto filled = Texture::Deferred(3, 2, paint);
+  filled->Fill(Color::White());
+  EXPECT_EQ(filled->GetPixel(1, 0), Color::White()) << "a fill covers the drawing for good";
+  EXPECT_EQ(drawings, 0);
+}
