@@ -2,10 +2,11 @@
 // frame: building a day scene (kitchen, levels, placement rig, customisation corner) in the booted
 // game, the way the game loads it.
 //
-// first_load_ms is the frame that loads the first day scene of the process, so it carries what is
-// made once per run (shared textures, meshes and unwrapped boxes); it is only that when this is
-// the first benchmark the process runs: --benchmark_filter=DaySceneLoad.
-// The timed loop is a repeated load of the same day, the box-to-day transition.
+// first_main_ms and first_day_ms are the frames of the process's first boot that load the main
+// scene and then the first day scene, so they carry what is made once per run (shared textures,
+// meshes and box layouts); they are only that when this is the first benchmark the process runs:
+// --benchmark_filter=DaySceneLoad. The timed loop is a repeated load of the same day, the
+// box-to-day transition.
 #include "content/GameScenes.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -25,12 +26,18 @@ void BM_DaySceneLoad(benchmark::State& state) {
   engine::World world;
   content::BootGame();
   engine::SceneManager& scenes = world.Scenes();
-  double firstLoad = 0;
+  // The library calls this more than once; only the first boot of the process loads cold.
+  static bool cold = true;
+  static double firstMain = 0, firstDay = 0;
   for (int frame = 0; frame < 600 && !scenes.GetSceneByName("Day1"); ++frame) {
+    const bool hadMain = scenes.GetSceneByName("MainScene_Main") != nullptr;
     const auto start = std::chrono::steady_clock::now();
     world.Step();
-    firstLoad = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (cold && !hadMain && scenes.GetSceneByName("MainScene_Main")) firstMain = took;
+    if (cold && scenes.GetSceneByName("Day1")) firstDay = took;
   }
+  cold = false;
   if (!scenes.GetSceneByName("Day1")) {
     state.SkipWithError("the first day scene never loaded");
     return;
@@ -42,7 +49,8 @@ void BM_DaySceneLoad(benchmark::State& state) {
     world.Step();  // the new scene starts, the old one's objects go
     state.ResumeTiming();
   }
-  state.counters["first_load_ms"] = firstLoad;
+  state.counters["first_main_ms"] = firstMain;
+  state.counters["first_day_ms"] = firstDay;
 }
 BENCHMARK(BM_DaySceneLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
