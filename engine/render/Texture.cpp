@@ -1,9 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/PngEncoding.h"
 
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstring>
@@ -78,17 +78,7 @@ std::shared_ptr<Texture> Texture::LoadFromMemory(const std::vector<std::uint8_t>
 
 std::vector<std::uint8_t> Texture::EncodePng() const {
   DrawIfDeferred();
-  std::vector<std::uint8_t> encoded;
-  const int stride = width_ * 4;
-  // Written from the top row down: a negative stride walks the bottom-first rows upwards.
-  stbi_write_png_to_func(
-      [](void* context, void* data, int size) {
-        auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        out->insert(out->end(), bytes, bytes + size);
-      },
-      &encoded, width_, height_, 4, pixels_.data() + static_cast<std::size_t>(height_ - 1) * stride, -stride);
-  return encoded;
+  return EncodeRgbaPng(width_, height_, pixels_);
 }
 
 Color Texture::GetPixel(int x, int y) const {

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <functional>
@@ -49,6 +50,32 @@ TEST(Texture, DecodesPngsBottomRowFirst) {
   EXPECT_EQ(texture->GetHeight(), 2);
   EXPECT_EQ(texture->GetPixel(0, 0), Color(0, 0, 1, 1));
   EXPECT_EQ(texture->GetPixel(0, 1), Color(1, 0, 0, 1));
+}
+
+TEST(Texture, EncodedPngsDecodeToTheSamePixelsTopRowFirst) {
+  // Odd sides and every byte value, so a row or a channel out of place shows.
+  for (auto [width, height] : {std::pair{1, 1}, {3, 5}, {64, 7}}) {
+    SCOPED_TRACE(width * 100 + height);
+    Texture texture(width, height);
+    std::uint8_t next = 7;
+    for (std::uint8_t& byte : texture.MutablePixels()) byte = next += 37;
+    const std::vector<std::uint8_t> png = texture.EncodePng();
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(std::vector<std::uint8_t>(png.begin(), png.begin() + 8),
+              (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* decoded = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &channels, 4);
+    ASSERT_NE(decoded, nullptr) << stbi_failure_reason();
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(h, height);
+    EXPECT_EQ(channels, 4);
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    EXPECT_TRUE(std::equal(decoded, decoded + row, texture.Pixels().end() - row)) << "the file starts with the top row";
+    stbi_image_free(decoded);
+    const auto again = Texture::LoadFromMemory(png);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Pixels(), texture.Pixels());
+  }
 }
 
 TEST(Texture, UnreadableFilesGiveNullWithAReason) {
