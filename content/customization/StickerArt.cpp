@@ -45,6 +45,12 @@ void Draw(LBStickerCode code, StickerArtCanvas& c) {
 
 }  // namespace
 
+void DrawStickerPicture(LBStickerCode code, engine::Texture& picture) {
+  StickerArtCanvas canvas(kStickerArtSize);
+  Draw(code, canvas);
+  canvas.Finish(picture);
+}
+
 std::shared_ptr<engine::Texture> StickerPicture(LBStickerCode code) {
   if (code == LBStickerCode::none) return nullptr;
   // The art never changes, so one drawing serves every World of the process.
@@ -53,11 +59,8 @@ std::shared_ptr<engine::Texture> StickerPicture(LBStickerCode code) {
   if (!picture) {
     // Drawn when a tile or a card first shows it, or a stamp reads it: a scene that builds every
     // tile does not pay for 34 drawings it may never show.
-    picture = engine::Texture::Deferred(kStickerArtSize, kStickerArtSize, [code](engine::Texture& texture) {
-      StickerArtCanvas canvas(kStickerArtSize);
-      Draw(code, canvas);
-      canvas.Finish(texture);
-    });
+    picture = engine::Texture::Deferred(kStickerArtSize, kStickerArtSize,
+                                        [code](engine::Texture& texture) { DrawStickerPicture(code, texture); });
     picture->SetName(std::string("sticker ") + game::ToString(code));
   }
   return picture;

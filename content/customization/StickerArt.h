@@ -12,5 +12,7 @@ inline constexpr int kStickerArtSize = 128;
 
 // Null for `none`.
 std::shared_ptr<engine::Texture> StickerPicture(game::LBStickerCode code);
+// Draws the sticker's picture onto `picture` (kStickerArtSize square), as StickerPicture shows it.
+void DrawStickerPicture(game::LBStickerCode code, engine::Texture& picture);
 
 }  // namespace content
