@@ -1,6 +1,6 @@
 // What the box-customisation corner adds to each day scene's load: a model of every box type to
 // decorate, the shelf's small models, the three stage panels (eleven colour tiles, 34 sticker
-// tiles with their pictures) and the stage bar, built and woken once.
+// tiles, whose pictures are drawn only when first shown) and the stage bar, built and woken once.
 #include "content/customization/CustomizationArea.h"
 #include "content/customization/StickerArt.h"
 #include "engine/core/World.h"

@@ -1,5 +1,6 @@
-// What the kitchen adds to a day scene's load: its ten rooms and tables, the props and their
-// generated surface patterns, built and woken the way the day scene does it.
+// What the kitchen adds to a day scene's load: its ten rooms and tables and the props, built and
+// woken the way the day scene does it (their surface patterns are shared by every load and
+// painted only when first drawn, which BM_PaintPattern measures).
 #include "content/kitchen/KitchenPatterns.h"
 #include "content/kitchen/KitchenScenery.h"
 #include "engine/core/World.h"
