@@ -1,5 +1,6 @@
-// What the kitchen adds to a day scene's load: its ten rooms and tables, the props and their
-// generated surface patterns, built and woken the way the day scene does it.
+// What the kitchen adds to a day scene's load: its ten rooms and tables and the props, built and
+// woken the way the day scene does it (their surface patterns are shared by every load and
+// painted only when first drawn, which BM_PaintPattern measures).
 #include "content/kitchen/KitchenPatterns.h"
 #include "content/kitchen/KitchenScenery.h"
 #include "engine/core/World.h"
@@ -24,11 +25,17 @@ void BM_BuildKitchenScenery(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildKitchenScenery)->Unit(benchmark::kMillisecond);
 
-void BM_MakePatternTexture(benchmark::State& state) {
+// What a pattern costs the first time the window draws it (loads share it, headless never paints it).
+void BM_PaintPattern(benchmark::State& state) {
   const content::kitchen::Surface marble{content::kitchen::Pattern::Marble, engine::Color::White(),
                                          engine::Color::Hex(0xCBCED3), 4, 1.0f};
-  for (auto _ : state) benchmark::DoNotOptimize(content::kitchen::MakePatternTexture(marble));
+  const content::kitchen::PatternSize size = content::kitchen::PatternTextureSize(marble);
+  engine::Texture texture(size.width, size.height);
+  for (auto _ : state) {
+    content::kitchen::PaintPattern(marble, texture);
+    benchmark::DoNotOptimize(texture.Pixels().data());
+  }
 }
-BENCHMARK(BM_MakePatternTexture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintPattern)->Unit(benchmark::kMillisecond);
 
 }  // namespace

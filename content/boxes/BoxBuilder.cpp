@@ -58,7 +58,7 @@ engine::GameObject* Slab(engine::Transform* parent, const std::string& name, eng
                          engine::Vector3 size, const std::shared_ptr<engine::Material>& material,
                          game::LunchBoxParts part, std::string_view layer = TagsAndLayers::LunchBox) {
   engine::GameObject* slab = Child(parent, name, at, layer);
-  AddRenderer(slab, engine::Mesh::RoundedBox(size, std::min({size.x, size.y, size.z}) * 0.45f, 3), material);
+  AddRenderer(slab, engine::Mesh::SharedRoundedBox(size, std::min({size.x, size.y, size.z}) * 0.45f, 3), material);
   AddBox(slab, size);
   slab->AddComponent<game::LunchBoxPart>()->m_Part = part;
   slab->AddComponent<game::LunchBoxMesh>();
@@ -109,7 +109,7 @@ engine::GameObject* BuildPlacementSpots(engine::Transform* t, const BoxModel& mo
   const auto highlight = Flat(engine::Color::Hex(0x8CE0B4, 0.72f), true);
   highlight->SetEmission(engine::Color::Hex(0x2E5A44));
   // A unit tile squashed flat, so its corners stay round in plan at any spot size.
-  const auto tile = engine::Mesh::RoundedBox({1.0f, 1.0f, 1.0f}, 0.18f, 3);
+  const auto tile = engine::Mesh::SharedRoundedBox({1.0f, 1.0f, 1.0f}, 0.18f, 3);
   const float cell = model.cellSize;
   for (std::size_t i = 0; i < model.placements.size(); ++i) {
     const BoxPlacement& spec = model.placements[i];
@@ -187,13 +187,13 @@ LidHinge BuildLid(engine::Transform* t, const BoxModel& model, const std::string
   const float lidThickness = 0.08f;
   const engine::Vector3 lidSize{w + 2.6f * k, lidThickness, d + 2.6f * k};
   engine::GameObject* lid = Child(t, "Lid", {0, h + lidThickness * 0.5f, 0}, TagsAndLayers::LunchBox);
-  AddRenderer(lid, engine::Mesh::RoundedBox(lidSize, lidThickness * 0.45f, 3), Flat(model.lid));
+  AddRenderer(lid, engine::Mesh::SharedRoundedBox(lidSize, lidThickness * 0.45f, 3), Flat(model.lid));
   // The lid is only tapped, never pushed against: a trigger keeps it from shoving the food.
   AddBox(lid, lidSize, true);
   lid->AddComponent<game::LunchBoxPart>()->m_Part = game::LunchBoxParts::LidBody;
   lid->AddComponent<game::LunchBoxMesh>()->colorRole = game::LunchBoxColorRole::Lid;
   engine::GameObject* lock = Child(lid->GetTransform(), "LidLock", {0, -0.02f, -lidSize.z * 0.5f}, TagsAndLayers::LunchBox);
-  AddRenderer(lock, engine::Mesh::RoundedBox({0.3f, 0.12f, 0.06f}, 0.025f, 3), Flat(model.body));
+  AddRenderer(lock, engine::Mesh::SharedRoundedBox({0.3f, 0.12f, 0.06f}, 0.025f, 3), Flat(model.body));
   AddBox(lock, {0.3f, 0.12f, 0.06f}, true);
   lock->AddComponent<game::LunchBoxPart>()->m_Part = game::LunchBoxParts::LidLock;
   lock->AddComponent<game::LunchBoxMesh>()->colorRole = game::LunchBoxColorRole::Accent;

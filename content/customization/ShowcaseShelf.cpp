@@ -63,13 +63,13 @@ engine::GameObject* BuildShowcaseShelf(engine::Transform* parent) {
   const engine::Color wood = engine::Color::Hex(0xE9C39B);
   const float width = kModelsPerTier * kModelStep + 0.3f;
   for (int tier = 0; tier < 2; ++tier) {
-    engine::GameObject* board = Solid("ShelfBoard", t, engine::Mesh::RoundedBox({width, 0.06f, 0.55f}, 0.025f),
+    engine::GameObject* board = Solid("ShelfBoard", t, engine::Mesh::SharedRoundedBox({width, 0.06f, 0.55f}, 0.025f),
                                       {0.0f, kLowerTier - 0.03f + tier * kTierStep, kShelfZ}, wood);
     // The lower board is a shade lighter, so the two tiers read apart.
     if (tier == 0) board->AddComponent<game::ColorSetter>()->color = engine::Color::Hex(0xF1D2B0);
   }
   for (float side : {-1.0f, 1.0f}) {
-    Solid("ShelfSide", t, engine::Mesh::RoundedBox({0.07f, 1.6f, 0.55f}, 0.03f),
+    Solid("ShelfSide", t, engine::Mesh::SharedRoundedBox({0.07f, 1.6f, 0.55f}, 0.03f),
           {side * width * 0.5f, kLowerTier + 0.1f, kShelfZ}, wood);
   }
 

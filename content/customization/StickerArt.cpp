@@ -45,15 +45,22 @@ void Draw(LBStickerCode code, StickerArtCanvas& c) {
 
 }  // namespace
 
+void DrawStickerPicture(LBStickerCode code, engine::Texture& picture) {
+  StickerArtCanvas canvas(kStickerArtSize);
+  Draw(code, canvas);
+  canvas.Finish(picture);
+}
+
 std::shared_ptr<engine::Texture> StickerPicture(LBStickerCode code) {
   if (code == LBStickerCode::none) return nullptr;
   // The art never changes, so one drawing serves every World of the process.
   static std::map<LBStickerCode, std::shared_ptr<engine::Texture>> cache;
   auto& picture = cache[code];
   if (!picture) {
-    StickerArtCanvas canvas(kStickerArtSize);
-    Draw(code, canvas);
-    picture = canvas.Finish();
+    // Drawn when a tile or a card first shows it, or a stamp reads it: a scene that builds every
+    // tile does not pay for 34 drawings it may never show.
+    picture = engine::Texture::Deferred(kStickerArtSize, kStickerArtSize,
+                                        [code](engine::Texture& texture) { DrawStickerPicture(code, texture); });
     picture->SetName(std::string("sticker ") + game::ToString(code));
   }
   return picture;

@@ -45,11 +45,19 @@ class StickerArtCanvas {
   static Shape HeartShape(Vec centre, float size);
   static Shape StarShape(Vec centre, float outer, float inner, int points, float degrees);
 
-  // The picture, on a white card `border` wider than everything drawn.
-  std::shared_ptr<engine::Texture> Finish(float border = 0.035f);
+  // Paints the picture onto `picture` (the canvas's size), on a white card `border` wider than
+  // everything drawn.
+  void Finish(engine::Texture& picture, float border = 0.035f);
 
  private:
   void Blend(int x, int y, Color color, float coverage);
+  // Fills only the pixels within (and a little beyond) the box from `from` to `to`: the caller
+  // knows nothing outside it is covered.
+  void FillWithin(const Shape& shape, const Shape& clip, Color color, Vec from, Vec to);
+  // Fills a shape that covers nothing farther than `reach` from `centre`.
+  void FillAround(const Shape& shape, Color color, Vec centre, float reach);
+  // Fills a shape that covers nothing farther than `reach` from the box around `points`.
+  void FillAlong(const Shape& shape, Color color, const std::vector<Vec>& points, float reach);
   int size_;
   std::vector<Color> pixels_;  // straight alpha, bottom row first
 };

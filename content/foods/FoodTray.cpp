@@ -37,7 +37,7 @@ engine::GameObject* Child(engine::Transform* parent, const std::string& name, st
 
 engine::MeshRenderer* AddPlate(engine::GameObject* object, engine::Vector3 size, engine::Color color) {
   auto* renderer = object->AddComponent<engine::MeshRenderer>();
-  renderer->SetMesh(engine::Mesh::RoundedBox(size, std::min(size.x, size.y) * 0.2f, 3));
+  renderer->SetMesh(engine::Mesh::SharedRoundedBox(size, std::min(size.x, size.y) * 0.2f, 3));
   renderer->SetSharedMaterial(std::make_shared<engine::Material>("tray", color));
   renderer->SetCastShadows(false);
   return renderer;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <tuple>
 
 namespace content::kitchen {
 
@@ -73,14 +75,15 @@ engine::Color Sample(const Surface& s, float u, float v) {
 
 }  // namespace
 
-std::shared_ptr<engine::Texture> MakePatternTexture(const Surface& surface) {
-  if (surface.pattern == Pattern::Plain) return nullptr;
-  const int repeatsAcross = std::max(1, surface.repeats);
-  const int width = std::clamp(repeatsAcross * kPixelsPerRepeat, kMinWidth, kMaxWidth);
-  const int height = std::clamp(static_cast<int>(std::lround(width * surface.aspect)), 16, 2 * kMaxWidth);
-  auto texture = std::make_shared<engine::Texture>(width, height);
-  const float repeats = static_cast<float>(repeatsAcross);
-  std::uint8_t* pixel = texture->MutablePixels().data();
+PatternSize PatternTextureSize(const Surface& surface) {
+  const int width = std::clamp(std::max(1, surface.repeats) * kPixelsPerRepeat, kMinWidth, kMaxWidth);
+  return {width, std::clamp(static_cast<int>(std::lround(width * surface.aspect)), 16, 2 * kMaxWidth)};
+}
+
+void PaintPattern(const Surface& surface, engine::Texture& texture) {
+  const int width = texture.GetWidth(), height = texture.GetHeight();
+  const float repeats = static_cast<float>(std::max(1, surface.repeats));
+  std::uint8_t* pixel = texture.MutablePixels().data();
   const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); };
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x, pixel += 4) {
@@ -93,7 +96,24 @@ std::shared_ptr<engine::Texture> MakePatternTexture(const Surface& surface) {
       pixel[3] = 255;
     }
   }
-  texture->Apply();
+  texture.Apply();
+}
+
+std::shared_ptr<engine::Texture> PatternTexture(const Surface& surface) {
+  if (surface.pattern == Pattern::Plain) return nullptr;
+  // A pattern depends on nothing but its surface, and no one edits it, so every room and table
+  // of every load shares one texture per surface; it is painted when first drawn, which a
+  // headless run never does.
+  using Key = std::tuple<Pattern, float, float, float, float, float, float, int, float>;
+  static std::map<Key, std::shared_ptr<engine::Texture>> cache;
+  const Key key{surface.pattern, surface.a.r, surface.a.g, surface.a.b, surface.b.r, surface.b.g, surface.b.b,
+                surface.repeats, surface.aspect};
+  std::shared_ptr<engine::Texture>& texture = cache[key];
+  if (!texture) {
+    const PatternSize size = PatternTextureSize(surface);
+    texture = engine::Texture::Deferred(size.width, size.height,
+                                        [surface](engine::Texture& canvas) { PaintPattern(surface, canvas); });
+  }
   return texture;
 }
 

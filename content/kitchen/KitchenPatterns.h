@@ -30,7 +30,15 @@ struct Surface {
   float aspect = 1.0f;
 };
 
+struct PatternSize {
+  int width, height;
+};
+// Enough texels for the surface's seams and grout to show.
+PatternSize PatternTextureSize(const Surface& surface);
+// Paints the surface's pattern over the whole texture (of PatternTextureSize).
+void PaintPattern(const Surface& surface, engine::Texture& texture);
+// The pattern's texture, shared by every surface that looks the same, so it must not be edited.
 // Null for a plain surface, which is just its colour `a`.
-std::shared_ptr<engine::Texture> MakePatternTexture(const Surface& surface);
+std::shared_ptr<engine::Texture> PatternTexture(const Surface& surface);
 
 }  // namespace content::kitchen

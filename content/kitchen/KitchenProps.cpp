@@ -34,7 +34,7 @@ engine::GameObject* Plant(Transform* parent) {
 
 engine::GameObject* ShelfWithJars(Transform* parent) {
   engine::GameObject* prop = Group("ShelfWithJars", parent, {-1.7f, 2.5f, kWallFront - 0.25f});
-  Solid("Shelf", Root(prop), Mesh::RoundedBox({2.4f, 0.1f, 0.45f}, 0.04f), {}, Color::Hex(0xF5CFA0));
+  Solid("Shelf", Root(prop), Mesh::SharedRoundedBox({2.4f, 0.1f, 0.45f}, 0.04f), {}, Color::Hex(0xF5CFA0));
   const Color jars[] = {Color::Hex(0xF7A9C4), Color::Hex(0x9FDCC0), Color::Hex(0xFFE39A)};
   const float heights[] = {0.5f, 0.38f, 0.45f};
   for (int i = 0; i < 3; ++i) {
@@ -87,11 +87,11 @@ engine::GameObject* Kettle(Transform* parent) {
 
 engine::GameObject* Fridge(Transform* parent) {
   engine::GameObject* prop = Group("Fridge", parent, {-2.95f, kFloorTop, 3.55f});
-  Solid("FridgeBody", Root(prop), Mesh::RoundedBox({1.3f, 3.1f, 1.2f}, 0.14f), {0.0f, 1.55f, 0.0f},
+  Solid("FridgeBody", Root(prop), Mesh::SharedRoundedBox({1.3f, 3.1f, 1.2f}, 0.14f), {0.0f, 1.55f, 0.0f},
         Color::Hex(0xBFE5D2), {}, 0.5f);
   Solid("FridgeSplit", Root(prop), Mesh::Box({1.24f, 0.04f, 0.02f}), {0.0f, 2.05f, -0.61f}, Color::Hex(0x9FCFB8));
   for (float y : {2.45f, 1.45f}) {
-    Solid("FridgeHandle", Root(prop), Mesh::RoundedBox({0.08f, 0.45f, 0.08f}, 0.03f), {0.45f, y, -0.66f},
+    Solid("FridgeHandle", Root(prop), Mesh::SharedRoundedBox({0.08f, 0.45f, 0.08f}, 0.03f), {0.45f, y, -0.66f},
           Color::Hex(0xFFF6EC));
   }
   const Color magnets[] = {Color::Hex(0xF0789E), Color::Hex(0xFFE39A), Color::Hex(0xA9D6F5)};
@@ -110,7 +110,7 @@ engine::GameObject* UtensilRail(Transform* parent) {
     const float x = -0.5f + 0.33f * static_cast<float>(i);
     Solid(fmt::format("UtensilHandle{}", i), Root(prop), Mesh::Cylinder(0.025f, 0.45f), {x, -0.25f, 0.0f},
           Color::Hex(0xFFF6EC));
-    Solid(fmt::format("UtensilHead{}", i), Root(prop), i % 2 ? Mesh::Sphere(0.09f) : Mesh::RoundedBox({0.14f, 0.18f, 0.03f}, 0.03f),
+    Solid(fmt::format("UtensilHead{}", i), Root(prop), i % 2 ? Mesh::Sphere(0.09f) : Mesh::SharedRoundedBox({0.14f, 0.18f, 0.03f}, 0.03f),
           {x, -0.52f, 0.0f}, heads[i]);
   }
   return prop;

@@ -84,15 +84,15 @@ void BuildWindow(const RoomStyle& style, engine::Transform* room) {
   if (style.window == Window::None) return;
   engine::Transform* w = Group("Window", room, kWindowCentre)->GetTransform();
   const Color frame = style.trim;
-  Solid("WindowFrame", w, Mesh::RoundedBox({2.2f, 1.6f, 0.1f}, 0.08f), {0.0f, 0.0f, -0.03f}, frame);
-  Solid("WindowPane", w, Mesh::RoundedBox({1.9f, 1.3f, 0.05f}, 0.05f), {0.0f, 0.0f, -0.09f}, Color::Hex(0xB8DFF7),
+  Solid("WindowFrame", w, Mesh::SharedRoundedBox({2.2f, 1.6f, 0.1f}, 0.08f), {0.0f, 0.0f, -0.03f}, frame);
+  Solid("WindowPane", w, Mesh::SharedRoundedBox({1.9f, 1.3f, 0.05f}, 0.05f), {0.0f, 0.0f, -0.09f}, Color::Hex(0xB8DFF7),
         {}, 0.8f);
   // A green hill outside, pressed flat against the glass.
   engine::GameObject* hill =
       Solid("WindowHill", w, Mesh::Sphere(0.6f), {-0.2f, -0.4f, -0.1f}, Color::Hex(0xB5E3B0));
   hill->GetTransform()->SetLocalScale({1.2f, 0.35f, 0.02f});
   Solid("WindowBar", w, Mesh::Box({0.08f, 1.3f, 0.06f}), {0.0f, 0.0f, -0.13f}, frame);
-  Solid("WindowSill", w, Mesh::RoundedBox({2.5f, 0.1f, 0.3f}, 0.04f), {0.0f, -0.84f, -0.12f}, frame);
+  Solid("WindowSill", w, Mesh::SharedRoundedBox({2.5f, 0.1f, 0.3f}, 0.04f), {0.0f, -0.84f, -0.12f}, frame);
   if (style.window == Window::Arched) {
     Solid("WindowArch", w, Mesh::Cylinder(1.1f, 0.1f, 32), {0.0f, 0.8f, -0.03f}, frame, {90.0f, 0.0f, 0.0f});
     Solid("WindowArchPane", w, Mesh::Cylinder(0.95f, 0.06f, 32), {0.0f, 0.8f, -0.08f}, Color::Hex(0xCBE8FA),
@@ -104,14 +104,14 @@ void BuildWindow(const RoomStyle& style, engine::Transform* room) {
     const float top = style.window == Window::Arched ? 1.95f : 0.95f;
     const float length = top + 0.9f;
     for (float side : {-1.0f, 1.0f}) {
-      Solid(side < 0 ? "CurtainLeft" : "CurtainRight", w, Mesh::RoundedBox({0.5f, length, 0.08f}, 0.04f),
+      Solid(side < 0 ? "CurtainLeft" : "CurtainRight", w, Mesh::SharedRoundedBox({0.5f, length, 0.08f}, 0.04f),
             {side * 1.35f, top - length * 0.5f, -0.28f}, style.curtain);
-      Solid(side < 0 ? "CurtainTieLeft" : "CurtainTieRight", w, Mesh::RoundedBox({0.56f, 0.08f, 0.12f}, 0.03f),
+      Solid(side < 0 ? "CurtainTieLeft" : "CurtainTieRight", w, Mesh::SharedRoundedBox({0.56f, 0.08f, 0.12f}, 0.03f),
             {side * 1.35f, -0.2f, -0.3f}, style.trim);
     }
   }
   if (style.window >= Window::FlowerBox) {
-    Solid("FlowerBox", w, Mesh::RoundedBox({1.8f, 0.25f, 0.3f}, 0.06f), {0.0f, -0.98f, -0.25f}, Color::Hex(0xF4C9A8));
+    Solid("FlowerBox", w, Mesh::SharedRoundedBox({1.8f, 0.25f, 0.3f}, 0.06f), {0.0f, -0.98f, -0.25f}, Color::Hex(0xF4C9A8));
     const Color petals[] = {Color::Hex(0xF7A9C4), Color::Hex(0xFFE39A), Color::Hex(0xF0789E), Color::Hex(0xD9CCF5)};
     for (int i = 0; i < 6; ++i) {
       Solid(fmt::format("Flower{}", i), w, Mesh::Sphere(0.13f), {-0.7f + 0.28f * static_cast<float>(i), -0.8f, -0.25f},
@@ -125,8 +125,8 @@ void BuildPictures(const RoomStyle& style, engine::Transform* room) {
   const Color art[] = {Color::Hex(0xFFE39A), Color::Hex(0xA9D6F5)};
   for (int i = 0; i < 2; ++i) {
     const Vector3 at{3.6f, 3.3f - 1.1f * static_cast<float>(i), kWallFront - 0.04f};
-    Solid(fmt::format("PictureFrame{}", i), room, Mesh::RoundedBox({0.8f, 0.8f, 0.06f}, 0.05f), at, style.trim);
-    Solid(fmt::format("Picture{}", i), room, Mesh::RoundedBox({0.6f, 0.6f, 0.04f}, 0.05f), at - Vector3(0, 0, 0.03f),
+    Solid(fmt::format("PictureFrame{}", i), room, Mesh::SharedRoundedBox({0.8f, 0.8f, 0.06f}, 0.05f), at, style.trim);
+    Solid(fmt::format("Picture{}", i), room, Mesh::SharedRoundedBox({0.6f, 0.6f, 0.04f}, 0.05f), at - Vector3(0, 0, 0.03f),
           art[i]);
     Solid(fmt::format("PictureHeart{}", i), room, Mesh::Sphere(0.14f), at - Vector3(0, 0, 0.07f), Color::Hex(0xF0789E));
   }
@@ -155,7 +155,7 @@ engine::GameObject* BuildRoomVariant(int level, engine::Transform* parent) {
   SurfaceQuad("Wall", t, {14.0f, 10.0f}, {0.0f, 3.8f, kWallFront - 0.002f}, {}, style.wall);
   if (style.wainscot.a > 0.0f) {
     Solid("Wainscot", t, Mesh::Box({14.0f, 2.0f, 0.06f}), {0.0f, 0.0f, kWallFront - 0.03f}, style.wainscot);
-    Solid("WainscotRail", t, Mesh::RoundedBox({14.0f, 0.1f, 0.1f}, 0.03f), {0.0f, 1.0f, kWallFront - 0.05f}, style.trim);
+    Solid("WainscotRail", t, Mesh::SharedRoundedBox({14.0f, 0.1f, 0.1f}, 0.03f), {0.0f, 1.0f, kWallFront - 0.05f}, style.trim);
   }
   Solid("Skirting", t, Mesh::Box({14.0f, 0.18f, 0.08f}), {0.0f, kFloorTop + 0.09f, kWallFront - 0.04f}, style.trim);
   if (style.backsplash.pattern != Pattern::Plain) {
@@ -163,11 +163,11 @@ engine::GameObject* BuildRoomVariant(int level, engine::Transform* parent) {
                 0.7f);
   }
   if (style.crown) {
-    Solid("Crown", t, Mesh::RoundedBox({14.0f, 0.25f, 0.2f}, 0.06f), {0.0f, 6.4f, kWallFront - 0.1f}, style.trim);
+    Solid("Crown", t, Mesh::SharedRoundedBox({14.0f, 0.25f, 0.2f}, 0.06f), {0.0f, 6.4f, kWallFront - 0.1f}, style.trim);
   }
   if (style.rug.a > 0.0f) {
-    Solid("Rug", t, Mesh::RoundedBox({5.6f, 0.03f, 4.2f}, 0.012f), {0.0f, kFloorTop + 0.015f, -0.6f}, style.rug);
-    Solid("RugInner", t, Mesh::RoundedBox({5.0f, 0.03f, 3.6f}, 0.012f), {0.0f, kFloorTop + 0.025f, -0.6f},
+    Solid("Rug", t, Mesh::SharedRoundedBox({5.6f, 0.03f, 4.2f}, 0.012f), {0.0f, kFloorTop + 0.015f, -0.6f}, style.rug);
+    Solid("RugInner", t, Mesh::SharedRoundedBox({5.0f, 0.03f, 3.6f}, 0.012f), {0.0f, kFloorTop + 0.025f, -0.6f},
           Color::Hex(0xFFF6EC));
   }
   BuildWindow(style, t);
@@ -178,15 +178,15 @@ engine::GameObject* BuildRoomVariant(int level, engine::Transform* parent) {
 
 void BuildCounter(engine::Transform* parent) {
   engine::Transform* counter = Group("Counter", parent, {0.4f, 0.0f, 3.6f})->GetTransform();
-  Solid("CounterBody", counter, Mesh::RoundedBox({5.2f, 1.8f, 1.2f}, 0.08f), {0.0f, -0.1f, 0.0f},
+  Solid("CounterBody", counter, Mesh::SharedRoundedBox({5.2f, 1.8f, 1.2f}, 0.08f), {0.0f, -0.1f, 0.0f},
         Color::Hex(0xC8E0F2));
-  Solid("CounterTop", counter, Mesh::RoundedBox({5.4f, 0.12f, 1.35f}, 0.05f), {0.0f, kCounterTop - 0.06f, -0.02f},
+  Solid("CounterTop", counter, Mesh::SharedRoundedBox({5.4f, 0.12f, 1.35f}, 0.05f), {0.0f, kCounterTop - 0.06f, -0.02f},
         Color::Hex(0xF5DDC2));
   for (int i = 0; i < 3; ++i) {
     const float x = -1.75f + 1.75f * static_cast<float>(i);
-    Solid(fmt::format("CounterDoor{}", i), counter, Mesh::RoundedBox({1.6f, 1.4f, 0.04f}, 0.05f), {x, -0.15f, -0.61f},
+    Solid(fmt::format("CounterDoor{}", i), counter, Mesh::SharedRoundedBox({1.6f, 1.4f, 0.04f}, 0.05f), {x, -0.15f, -0.61f},
           Color::Hex(0xD6E9F7));
-    Solid(fmt::format("CounterHandle{}", i), counter, Mesh::RoundedBox({0.5f, 0.07f, 0.06f}, 0.03f),
+    Solid(fmt::format("CounterHandle{}", i), counter, Mesh::SharedRoundedBox({0.5f, 0.07f, 0.06f}, 0.03f),
           {x, 0.45f, -0.65f}, Color::Hex(0xFAF6F0));
   }
 }

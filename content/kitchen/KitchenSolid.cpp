@@ -35,7 +35,7 @@ engine::GameObject* SurfaceQuad(const std::string& name, engine::Transform* pare
                                 float shine) {
   Surface shaped = surface;
   shaped.aspect = size.y / size.x;
-  std::shared_ptr<engine::Texture> texture = MakePatternTexture(shaped);
+  std::shared_ptr<engine::Texture> texture = PatternTexture(shaped);
   engine::GameObject* object = Solid(name, parent, engine::Mesh::Quad(size.x, size.y), position,
                                      texture ? engine::Color::White() : surface.a, degrees, shine);
   if (texture) object->GetComponent<engine::MeshRenderer>()->GetSharedMaterial()->SetMainTexture(std::move(texture));

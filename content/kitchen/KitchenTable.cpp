@@ -82,7 +82,7 @@ void BuildLegs(const TableStyle& style, engine::Transform* table) {
     const std::string name = fmt::format("Leg{}", i);
     switch (style.legs) {
       case Legs::Square:
-        Solid(name, table, Mesh::RoundedBox({0.18f, height, 0.18f}, 0.03f), {x, midY, z}, style.legColor);
+        Solid(name, table, Mesh::SharedRoundedBox({0.18f, height, 0.18f}, 0.03f), {x, midY, z}, style.legColor);
         break;
       case Legs::Round: Solid(name, table, Mesh::Cylinder(0.1f, height), {x, midY, z}, style.legColor); break;
       case Legs::Tapered:
@@ -104,7 +104,7 @@ engine::GameObject* BuildTableVariant(int level, engine::Transform* parent) {
   const TableStyle& style = TableStyles()[static_cast<std::size_t>(std::clamp(level, 1, kKitchenLevels) - 1)];
   engine::GameObject* table = Group(fmt::format("Table{}", level), parent);
   engine::Transform* t = table->GetTransform();
-  Solid("TableTop", t, Mesh::RoundedBox(kTopSize, 0.07f), kTopCentre, style.edge);
+  Solid("TableTop", t, Mesh::SharedRoundedBox(kTopSize, 0.07f), kTopCentre, style.edge);
   const float surfaceY = kTopCentre.y + kTopSize.y * 0.5f + 0.002f;
   SurfaceQuad("TableSurface", t, {kTopSize.x - 0.14f, kTopSize.z - 0.14f}, {kTopCentre.x, surfaceY, kTopCentre.z},
               {90.0f, 0.0f, 0.0f}, style.top, style.top.pattern == Pattern::Marble ? 0.75f : 0.25f);

@@ -37,7 +37,7 @@ GameObject* MakePart(GameObject& parent, const std::string& name, Vector3 positi
   part->GetTransform()->SetLocalPosition(position);
   part->SetLayer(game::TagsAndLayers::Layer(game::TagsAndLayers::LunchBox));
   auto* renderer = part->AddComponent<engine::MeshRenderer>();
-  renderer->SetMesh(engine::Mesh::RoundedBox(size, radius));
+  renderer->SetMesh(engine::Mesh::SharedRoundedBox(size, radius));
   renderer->SetSharedMaterial(std::make_shared<engine::Material>(name, color));
   auto* mesh = part->AddComponent<game::LunchBoxMesh>();
   if (role == LunchBoxParts::LidBody) mesh->colorRole = game::LunchBoxColorRole::Lid;

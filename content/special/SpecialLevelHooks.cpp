@@ -55,7 +55,7 @@ engine::GameObject* BuildSpecialItemSetting(const SpecialLayout& layout, Vector2
   const float columns = static_cast<float>(std::min(count, kItemsPerRow));
   board->GetTransform()->SetLocalPosition({0.0f, -0.05f, kTraySpacing * static_cast<float>(rows - 1) * 0.5f});
   auto* boardRenderer = board->AddComponent<engine::MeshRenderer>();
-  boardRenderer->SetMesh(engine::Mesh::RoundedBox(
+  boardRenderer->SetMesh(engine::Mesh::SharedRoundedBox(
       {columns * kTraySpacing + 0.2f, 0.08f, static_cast<float>(rows) * kTraySpacing + 0.1f}, 0.06f));
   boardRenderer->SetSharedMaterial(std::make_shared<engine::Material>("SpecialTray", engine::Color::Hex(0xFFF1DC)));
 

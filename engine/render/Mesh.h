@@ -49,6 +49,9 @@ class Mesh {
   // the y axis.
   static std::shared_ptr<Mesh> Box(Vector3 size = {1, 1, 1});
   static std::shared_ptr<Mesh> RoundedBox(Vector3 size, float radius, int segments = 4);
+  // The same shape, made once per process and shared by every caller that asks for it, for the
+  // many identical parts that scenes build on every load (and upload once): never edit it.
+  static std::shared_ptr<Mesh> SharedRoundedBox(Vector3 size, float radius, int segments = 4);
   static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 1.0f, int segments = 24);
   static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 24);
   // Height includes both hemispheres (never less than the diameter).

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -147,6 +149,13 @@ std::shared_ptr<Mesh> Mesh::Box(Vector3 size) { return Block("Box", size, 0.0f, 
 
 std::shared_ptr<Mesh> Mesh::RoundedBox(Vector3 size, float radius, int segments) {
   return Block("RoundedBox", size, radius, segments);
+}
+
+std::shared_ptr<Mesh> Mesh::SharedRoundedBox(Vector3 size, float radius, int segments) {
+  static std::map<std::tuple<float, float, float, float, int>, std::shared_ptr<Mesh>> shapes;
+  std::shared_ptr<Mesh>& mesh = shapes[{size.x, size.y, size.z, radius, segments}];
+  if (!mesh) mesh = RoundedBox(size, radius, segments);
+  return mesh;
 }
 
 std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int segments) {

@@ -1,9 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/PngEncoding.h"
 
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstring>
@@ -24,6 +24,22 @@ Texture::Texture(int width, int height, Color fill)
       pixels_(static_cast<std::size_t>(width_) * height_ * 4) {
   Fill(fill);
   Apply();
+}
+
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<void(Texture&)> draw) {
+  auto texture = std::make_shared<Texture>(width, height, Color::Clear());
+  texture->pendingDraw_ = std::move(draw);
+  return texture;
+}
+
+void Texture::DrawNow() const {
+  const std::function<void(Texture&)> draw = std::move(pendingDraw_);
+  pendingDraw_ = nullptr;
+  // Drawn on a blank twin and moved in: the drawing may read and write pixels freely, and a
+  // reader that holds this texture as const still sees one unchanging picture.
+  Texture canvas(width_, height_, Color::Clear());
+  draw(canvas);
+  pixels_ = std::move(canvas.pixels_);
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
@@ -61,20 +77,12 @@ std::shared_ptr<Texture> Texture::LoadFromMemory(const std::vector<std::uint8_t>
 }
 
 std::vector<std::uint8_t> Texture::EncodePng() const {
-  std::vector<std::uint8_t> encoded;
-  const int stride = width_ * 4;
-  // Written from the top row down: a negative stride walks the bottom-first rows upwards.
-  stbi_write_png_to_func(
-      [](void* context, void* data, int size) {
-        auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        out->insert(out->end(), bytes, bytes + size);
-      },
-      &encoded, width_, height_, 4, pixels_.data() + static_cast<std::size_t>(height_ - 1) * stride, -stride);
-  return encoded;
+  DrawIfDeferred();
+  return EncodeRgbaPng(width_, height_, pixels_);
 }
 
 Color Texture::GetPixel(int x, int y) const {
+  DrawIfDeferred();
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
@@ -83,6 +91,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  DrawIfDeferred();
   std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
   p[0] = ToByte(color.r);
   p[1] = ToByte(color.g);
@@ -91,6 +100,8 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 void Texture::Fill(Color color) {
+  // A fill covers every pixel, so a drawing still pending would only be painted over.
+  pendingDraw_ = nullptr;
   const std::uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
   for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], rgba, 4);
 }

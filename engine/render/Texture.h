@@ -4,6 +4,7 @@
 #include "engine/math/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ enum class WrapMode { Repeat, Clamp };
 class Texture {
  public:
   Texture(int width, int height, Color fill = Color::White());
+
+  // A picture that `draw` paints onto the blank texture the first time anything reads or edits
+  // its pixels: generated art that is never shown (or not yet) costs nothing while a scene loads.
+  static std::shared_ptr<Texture> Deferred(int width, int height, std::function<void(Texture&)> draw);
 
   // Null, with a logged reason, when the file is missing or not an image.
   static std::shared_ptr<Texture> Load(const std::string& path);
@@ -35,8 +40,14 @@ class Texture {
   void SetPixel(int x, int y, Color color);
   void Fill(Color color);
   // width * height * 4 bytes, bottom row first.
-  const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
-  std::vector<std::uint8_t>& MutablePixels() { return pixels_; }
+  const std::vector<std::uint8_t>& Pixels() const {
+    DrawIfDeferred();
+    return pixels_;
+  }
+  std::vector<std::uint8_t>& MutablePixels() {
+    DrawIfDeferred();
+    return pixels_;
+  }
   // Publishes the edits to the backend.
   void Apply();
   std::uint64_t Version() const { return version_; }
@@ -47,9 +58,16 @@ class Texture {
   void SetWrapMode(WrapMode mode) { wrap_ = mode; }
 
  private:
+  void DrawIfDeferred() const {
+    if (pendingDraw_) DrawNow();
+  }
+  void DrawNow() const;
+
   int width_, height_;
   std::string name_;
-  std::vector<std::uint8_t> pixels_;
+  // Mutable so that reading a deferred picture draws it: to every reader it has always held it.
+  mutable std::vector<std::uint8_t> pixels_;
+  mutable std::function<void(Texture&)> pendingDraw_;
   std::uint64_t version_ = 0;
   FilterMode filter_ = FilterMode::Bilinear;
   WrapMode wrap_ = WrapMode::Clamp;

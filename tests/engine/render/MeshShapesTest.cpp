@@ -116,3 +116,18 @@ TEST(MeshShapes, EditsBumpTheVersionAndBadIndicesAreCaught) {
 }
 
 }  // namespace
+
+TEST(MeshShapes, ASharedRoundedBoxIsOneMeshPerShape) {
+  const auto shared = Mesh::SharedRoundedBox({1, 0.6f, 0.8f}, 0.2f, 3);
+  EXPECT_EQ(Mesh::SharedRoundedBox({1, 0.6f, 0.8f}, 0.2f, 3), shared);
+  const auto own = Mesh::RoundedBox({1, 0.6f, 0.8f}, 0.2f, 3);
+  EXPECT_NE(own, shared);
+  EXPECT_EQ(shared->GetVertices(), own->GetVertices());
+  EXPECT_EQ(shared->GetNormals(), own->GetNormals());
+  EXPECT_EQ(shared->GetUVs(), own->GetUVs());
+  EXPECT_EQ(shared->GetIndices(), own->GetIndices());
+  for (const auto& other : {Mesh::SharedRoundedBox({1, 0.6f, 0.9f}, 0.2f, 3), Mesh::SharedRoundedBox({1, 0.6f, 0.8f}, 0.1f, 3),
+                            Mesh::SharedRoundedBox({1, 0.6f, 0.8f}, 0.2f, 4)}) {
+    EXPECT_NE(other, shared);
+  }
+}
