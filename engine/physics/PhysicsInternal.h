@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerPairs.h"
+#include "engine/physics/TriggerTrackingDispatcher.h"
 
 #include <cstdint>
 #include <memory>
@@ -54,6 +55,21 @@ struct BodyEntry {
 // Bullet reports for compound shapes.
 const ColliderEntry* EntryOf(const btCollisionObject* object, int childIndex);
 
+// What the last ray met on every layer, triggers included, in the order Bullet met it. The
+// placement code casts the finger's ray several times a frame, each time for other layers; a
+// cast of the same ray into an unchanged world is answered from here, filtered by its own mask.
+struct RayMemo {
+  struct Hit {
+    const ColliderEntry* entry;
+    btScalar fraction;  // of the ray's length
+    Vector3 normal;
+  };
+  std::uint64_t version = 0;  // Impl::rayVersion when cast; 0: nothing remembered
+  Vector3 origin{0.0f}, direction{0.0f};
+  float length = 0;
+  std::vector<Hit> hits;
+};
+
 }  // namespace engine::physics_internal
 
 namespace engine {
@@ -63,7 +79,7 @@ struct PhysicsWorld::Impl {
   ~Impl();
 
   btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
+  physics_internal::TriggerTrackingDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
@@ -75,6 +91,10 @@ struct PhysicsWorld::Impl {
   bool structureDirty = false;
   bool resolveAll = false;  // a body came or went: every collider looks for its body again
   std::uint64_t seenStamp = 0;
+  // Bumped by anything that may change what a ray hits: a step, a moved or rebuilt collider or
+  // body, one leaving the world.
+  std::uint64_t rayVersion = 1;
+  physics_internal::RayMemo rayMemo;
   // Shapes still referenced by a compound until the body is rebuilt at the next sync.
   std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
   physics_internal::TriggerPairs triggers;

@@ -160,6 +160,7 @@ namespace {
 
 // Takes the collider out of the Bullet world and out of its body's shape.
 void Detach(PhysicsWorld::Impl& m, ColliderEntry& entry) {
+  ++m.rayVersion;
   if (entry.object) {
     WakeTouching(m.world, *entry.object);
     m.world.removeCollisionObject(entry.object.get());
@@ -239,6 +240,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
   }
   body.entry_ = nullptr;
   SwapRemove(m.bodies, entry->index);
+  ++m.rayVersion;
   m.structureDirty = true;
   m.resolveAll = true;
 }
@@ -274,6 +276,7 @@ void PhysicsWorld::FollowTransforms() {
       continue;
     }
     if (entry.object) {
+      ++m.rayVersion;
       WakeTouching(m.world, *entry.object);
       entry.object->setWorldTransform(ColliderPose(*entry.collider));
       m.world.updateSingleAabb(entry.object.get());  // rays cast before the next step see it too
@@ -286,6 +289,7 @@ void PhysicsWorld::FollowTransforms() {
       if (std::find(reshaped.begin(), reshaped.end(), &body) == reshaped.end()) reshaped.push_back(&body);
     }
   }
+  if (!reshaped.empty()) ++m.rayVersion;
   for (BodyEntry* body : reshaped) {
     body->compound->recalculateLocalAabb();
     body->body->activate(true);
@@ -297,6 +301,7 @@ void PhysicsWorld::FollowTransforms() {
     const Transform* t = entry.rigidbody->GetTransform();
     if (t->ChangeStamp() == entry.stamp) continue;
     entry.stamp = t->ChangeStamp();
+    ++m.rayVersion;
     const btTransform pose = BodyPose(*entry.rigidbody);
     entry.body->setWorldTransform(pose);
     m.world.updateSingleAabb(entry.body.get());
@@ -311,6 +316,7 @@ void PhysicsWorld::FollowTransforms() {
 
 void PhysicsWorld::Rebuild() {
   Impl& m = *impl_;
+  ++m.rayVersion;
   if (m.resolveAll) {
     m.resolveAll = false;
     for (auto& entry : m.colliders) {
@@ -464,6 +470,7 @@ void PhysicsWorld::BodySettingsChanged(Rigidbody& rigidbody) {
   const btVector3 velocity = body.getLinearVelocity();
   const btVector3 angularVelocity = body.getAngularVelocity();
   // Out and in again: the pair filter reads the kind of body only when pairs are made.
+  ++m.rayVersion;
   m.world.removeRigidBody(&body);
   Configure(*entry);
   if (wasMoving && !rigidbody.IsKinematic()) {
@@ -483,13 +490,15 @@ void PhysicsWorld::FixedStep() {
   if (dt <= 0) return;
   SyncTransforms();
   m.world.stepSimulation(static_cast<btScalar>(dt), 0);
+  ++m.rayVersion;
   WriteBack();
-  m.triggers.Collect(m.dispatcher);
+  m.triggers.Collect(m.dispatcher.TriggerManifolds());
   m.triggers.Deliver();
 }
 
 void PhysicsWorld::StepSimulationOnly(double seconds) {
   impl_->world.stepSimulation(static_cast<btScalar>(seconds), 0);
+  ++impl_->rayVersion;
 }
 
 void PhysicsWorld::WriteBack() {

@@ -18,14 +18,11 @@ bool Involves(std::uint64_t key, std::uint32_t id) {
 
 }  // namespace
 
-void TriggerPairs::Collect(btDispatcher& dispatcher) {
+void TriggerPairs::Collect(const std::vector<btPersistentManifold*>& manifolds) {
   current_.clear();
-  const int manifolds = dispatcher.getNumManifolds();
-  for (int i = 0; i < manifolds; ++i) {
-    const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+  for (const btPersistentManifold* manifold : manifolds) {
     const btCollisionObject* objectA = manifold->getBody0();
     const btCollisionObject* objectB = manifold->getBody1();
-    if (((objectA->getUserIndex() | objectB->getUserIndex()) & kTriggerObject) == 0) continue;
     for (int c = 0; c < manifold->getNumContacts(); ++c) {
       const btManifoldPoint& point = manifold->getContactPoint(c);
       if (point.getDistance() >= 0) continue;
@@ -33,7 +30,10 @@ void TriggerPairs::Collect(btDispatcher& dispatcher) {
       const ColliderEntry* b = EntryOf(objectB, point.m_index1);
       if (!a || !b || a == b || a->collider->IsDestroyed() || b->collider->IsDestroyed()) continue;
       if (a->id > b->id) std::swap(a, b);
-      current_.push_back({(std::uint64_t{a->id} << 32) | b->id, a->collider, b->collider});
+      const std::uint64_t key = (std::uint64_t{a->id} << 32) | b->id;
+      // The points of one manifold mostly name the same two colliders.
+      if (!current_.empty() && current_.back().key == key) continue;
+      current_.push_back({key, a->collider, b->collider});
     }
   }
   std::sort(current_.begin(), current_.end(), ByKey<Pair, Pair>);
@@ -132,7 +132,7 @@ void TriggerPairs::Notify(Kind kind, Collider& self, Collider& other, bool stopp
     objects[1] = body->GetGameObject();
   }
   for (GameObject* object : objects) {
-    if (!object) continue;
+    if (!object || !object->HearsTriggers()) continue;
     const auto& components = object->Components();
     for (std::size_t i = 0; i < components.size(); ++i) {
       if (stoppable && inFlight_.ended) return;
