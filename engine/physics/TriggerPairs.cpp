@@ -23,17 +23,21 @@ void TriggerPairs::Collect(const std::vector<btPersistentManifold*>& manifolds) 
   for (const btPersistentManifold* manifold : manifolds) {
     const btCollisionObject* objectA = manifold->getBody0();
     const btCollisionObject* objectB = manifold->getBody1();
+    // The points of one manifold mostly touch the same two shapes: each is looked up once.
+    bool looked = false;
+    int index0 = 0, index1 = 0;
     for (int c = 0; c < manifold->getNumContacts(); ++c) {
       const btManifoldPoint& point = manifold->getContactPoint(c);
       if (point.getDistance() >= 0) continue;
-      const ColliderEntry* a = EntryOf(objectA, point.m_index0);
-      const ColliderEntry* b = EntryOf(objectB, point.m_index1);
+      if (looked && point.m_index0 == index0 && point.m_index1 == index1) continue;
+      looked = true;
+      index0 = point.m_index0;
+      index1 = point.m_index1;
+      const ColliderEntry* a = EntryOf(objectA, index0);
+      const ColliderEntry* b = EntryOf(objectB, index1);
       if (!a || !b || a == b || a->collider->IsDestroyed() || b->collider->IsDestroyed()) continue;
       if (a->id > b->id) std::swap(a, b);
-      const std::uint64_t key = (std::uint64_t{a->id} << 32) | b->id;
-      // The points of one manifold mostly name the same two colliders.
-      if (!current_.empty() && current_.back().key == key) continue;
-      current_.push_back({key, a->collider, b->collider});
+      current_.push_back({(std::uint64_t{a->id} << 32) | b->id, a->collider, b->collider});
     }
   }
   std::sort(current_.begin(), current_.end(), ByKey<Pair, Pair>);

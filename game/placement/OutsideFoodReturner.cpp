@@ -25,7 +25,9 @@ engine::Vector3 ToSpace(const engine::Matrix4& fromWorld, engine::Vector3 point)
 }  // namespace
 
 LunchBox* OutsideFoodReturner::Box() const {
-  LunchBox* box = GetComponent<LunchBox>();
+  // Asked every step: the box is looked for again only once the one found has gone.
+  if (!ownBox_ || ownBox_->IsDestroyed()) ownBox_ = GetComponent<LunchBox>();
+  LunchBox* box = ownBox_.Get();
   return box != nullptr && box->State() == LunchBoxState::Opened ? box : nullptr;
 }
 

@@ -62,6 +62,7 @@ class OutsideFoodReturner : public engine::Behaviour {
   void Track(const LunchBox& box);
   void Return(FoodItem& food);
 
+  mutable engine::Ref<LunchBox> ownBox_;  // on this object, opened or not
   std::vector<Watch> watched_;
   std::vector<std::pair<const engine::Transform*, engine::Matrix4>> floorsThisStep_;
 };
