@@ -25,6 +25,7 @@ struct BodyEntry;
 
 struct ColliderEntry {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, at hand for the walks of every step
   std::uint32_t id = 0;  // order of entry into the world; gives trigger pairs a stable order
   std::size_t index = 0;  // in Impl::colliders
   std::unique_ptr<btCollisionShape> shape;
@@ -40,6 +41,7 @@ struct ColliderEntry {
 
 struct BodyEntry {
   Rigidbody* rigidbody = nullptr;
+  Transform* transform = nullptr;  // the body's
   std::size_t index = 0;  // in Impl::bodies
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;

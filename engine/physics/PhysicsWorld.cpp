@@ -149,6 +149,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   Impl& m = *impl_;
   auto entry = std::make_unique<ColliderEntry>();
   entry->collider = &collider;
+  entry->transform = collider.GetTransform();
   entry->id = m.nextColliderId++;
   entry->index = m.colliders.size();
   collider.entry_ = entry.get();
@@ -212,6 +213,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   Impl& m = *impl_;
   auto entry = std::make_unique<BodyEntry>();
   entry->rigidbody = &body;
+  entry->transform = body.GetTransform();
   entry->index = m.bodies.size();
   body.entry_ = entry.get();
   m.bodies.push_back(std::move(entry));
@@ -266,7 +268,7 @@ void PhysicsWorld::FollowTransforms() {
   for (auto& owned : m.colliders) {
     ColliderEntry& entry = *owned;
     if (entry.dirty) continue;
-    const Transform* t = entry.collider->GetTransform();
+    const Transform* t = entry.transform;
     if (t->ChangeStamp() == entry.stamp) continue;
     entry.stamp = t->ChangeStamp();
     // Moved under another body, or rescaled: built afresh.
@@ -298,7 +300,7 @@ void PhysicsWorld::FollowTransforms() {
   for (auto& owned : m.bodies) {
     BodyEntry& entry = *owned;
     if (entry.dirty || !entry.inWorld) continue;
-    const Transform* t = entry.rigidbody->GetTransform();
+    const Transform* t = entry.transform;
     if (t->ChangeStamp() == entry.stamp) continue;
     entry.stamp = t->ChangeStamp();
     ++m.rayVersion;
@@ -398,7 +400,7 @@ void PhysicsWorld::RebuildBody(BodyEntry& entry) {
     }
     shape = entry.compound.get();
   }
-  for (ColliderEntry* member : entry.members) member->stamp = member->collider->GetTransform()->ChangeStamp();
+  for (ColliderEntry* member : entry.members) member->stamp = member->transform->ChangeStamp();
 
   if (!entry.body) {
     entry.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, shape));
@@ -509,11 +511,11 @@ void PhysicsWorld::WriteBack() {
     const bool awake = entry.body->isActive();
     if (!awake && !entry.awake) continue;
     entry.awake = awake;
-    Transform* t = entry.rigidbody->GetTransform();
+    Transform* t = entry.transform;
     const btTransform& pose = entry.body->getWorldTransform();
     t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
     entry.stamp = t->ChangeStamp();
-    for (ColliderEntry* member : entry.members) member->stamp = member->collider->GetTransform()->ChangeStamp();
+    for (ColliderEntry* member : entry.members) member->stamp = member->transform->ChangeStamp();
   }
 }
 
