@@ -57,9 +57,11 @@ struct BodyEntry {
 // Bullet reports for compound shapes.
 const ColliderEntry* EntryOf(const btCollisionObject* object, int childIndex);
 
-// What the last ray met on every layer, triggers included, in the order Bullet met it. The
-// placement code casts the finger's ray several times a frame, each time for other layers; a
-// cast of the same ray into an unchanged world is answered from here, filtered by its own mask.
+// What the last ray met, triggers included, in the order Bullet met it. The placement code
+// casts the finger's ray several times a frame, each time for other layers; a cast of the same
+// ray into an unchanged world is answered from here, filtered by its own mask. The cast tests
+// every body's shapes, and the other colliders on the layers the ray was asked for last time
+// and this; those it passed by are listed, and a query that would accept one casts again.
 struct RayMemo {
   struct Hit {
     const ColliderEntry* entry;
@@ -70,6 +72,8 @@ struct RayMemo {
   Vector3 origin{0.0f}, direction{0.0f};
   float length = 0;
   std::vector<Hit> hits;
+  std::vector<const ColliderEntry*> passedBy;
+  unsigned askedLayers = 0;  // the masks of the queries answered from this cast
 };
 
 }  // namespace engine::physics_internal

@@ -1,7 +1,7 @@
 // Rays against the physics world, filtered collider by collider: a body's shapes may sit on
 // different layers, and layers and trigger flags may change at any moment. A cast gathers the
-// hits on every layer and remembers them (RayMemo); each query then keeps those its mask and
-// trigger flag accept, as they stand when it asks.
+// hits for more layers than one query asks for and remembers them (RayMemo); each query then
+// keeps those its mask and trigger flag accept, as they stand when it asks.
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsInternal.h"
 
@@ -57,11 +57,13 @@ struct RayQuery {
   Vector3 origin{0.0f}, direction{0.0f};
 };
 
-// Every collider the ray passes through, whatever its layer. Bullet reports a hit only while
-// its fraction is below m_closestHitFraction, which stays at 1 here, so each collider's own
-// fraction is kept; the nearest accepted one is what a cast for one mask alone would find.
+// Every collider the ray passes through: all the shapes of bodies (told apart by layer as they
+// are hit) and the other colliders on the layers cast for. Bullet reports a hit only while its
+// fraction is below m_closestHitFraction, which stays at 1 here, so each collider's own fraction
+// is kept; the nearest accepted one is what a cast for one mask alone would find.
 struct HitCollector final : btCollisionWorld::RayResultCallback {
-  HitCollector(const RayQuery& query, std::vector<RayMemo::Hit>& found) : direction(query.direction), hits(found) {
+  HitCollector(const RayQuery& query, unsigned castLayers, RayMemo& memo)
+      : direction(query.direction), layers(castLayers), hits(memo.hits), passedBy(memo.passedBy) {
     m_collisionFilterGroup = -1;
     m_collisionFilterMask = -1;
     // Bullet's default ray against convex shapes is quicker but misses capsules by up to 5 mm.
@@ -74,7 +76,11 @@ struct HitCollector final : btCollisionWorld::RayResultCallback {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     // A body's shapes are told apart one by one as they are hit.
     if (object->getUserIndex() & kBodyObject) return true;
-    return Present(static_cast<const ColliderEntry*>(object->getUserPointer()));
+    const auto* entry = static_cast<const ColliderEntry*>(object->getUserPointer());
+    if (!Present(entry)) return false;
+    if ((layers >> entry->collider->GetGameObject()->GetLayer()) & 1u) return true;
+    passedBy.push_back(entry);
+    return false;
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
@@ -89,16 +95,31 @@ struct HitCollector final : btCollisionWorld::RayResultCallback {
   }
 
   Vector3 direction;
+  unsigned layers;
   std::vector<RayMemo::Hit>& hits;
+  std::vector<const ColliderEntry*>& passedBy;
 };
+
+bool Answers(const RayMemo& memo, const PhysicsWorld::Impl& m, const RayQuery& query) {
+  if (memo.version != m.rayVersion || !query.SameRay(memo)) return false;
+  return std::none_of(memo.passedBy.begin(), memo.passedBy.end(),
+                      [&query](const ColliderEntry* entry) { return query.Accepts(entry); });
+}
 
 // The hits along the query's ray, cast again only when the ray or the world has changed.
 const RayMemo& HitsAlong(PhysicsWorld::Impl& m, const RayQuery& query) {
   RayMemo& memo = m.rayMemo;
-  if (memo.version == m.rayVersion && query.SameRay(memo)) return memo;
+  if (Answers(memo, m, query)) {
+    memo.askedLayers |= query.mask;
+    return memo;
+  }
+  // The same ray is likely to be asked for the same layers as the last one was.
+  const unsigned layers = memo.askedLayers | query.mask;
   memo.hits.clear();
-  HitCollector collector(query, memo.hits);
+  memo.passedBy.clear();
+  HitCollector collector(query, layers, memo);
   m.world.rayTest(ToBt(query.origin), ToBt(query.origin + query.direction * query.length), collector);
+  memo.askedLayers = query.mask;
   memo.version = m.rayVersion;
   memo.origin = query.origin;
   memo.direction = query.direction;

@@ -94,6 +94,17 @@ TEST_F(RaycastScene, LayerChangesAndDisabledOrDestroyedCollidersTakeEffectAtOnce
   EXPECT_FALSE(Physics::Raycast(ray_, hit, 100, defaultOnly, false));
 }
 
+TEST_F(RaycastScene, TheSameRayFindsAColliderMovedOntoTheLayersItIsCastFor) {
+  const int food = LayerMask::GetMask({"FoodItem"});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(ray_, hit, 100, food, false));
+  EXPECT_EQ(hit.collider->GetName(), "far");
+  world().FindGameObject("near")->SetLayer(LayerMask::NameToLayer("FoodItem"));
+  ASSERT_TRUE(Physics::Raycast(ray_, hit, 100, food, false));
+  EXPECT_EQ(hit.collider->GetName(), "near");
+  EXPECT_EQ(Physics::RaycastAll(ray_, 100, food, false).size(), 2u);
+}
+
 TEST_F(PhysicsTest, MovedStaticColliderIsHitAtItsNewPlace) {
   GameObject* box = Box("box", {0, 0, 0}, {1, 1, 1});
   world().Step();
