@@ -87,6 +87,9 @@ class GameObject final : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // False while no component ever added here overrides a trigger callback, so the physics step
+  // can pass an object by without calling each component's empty ones.
+  bool HearsTriggers() const { return hearsTriggers_; }
 
  private:
   friend class World;
@@ -103,6 +106,19 @@ class GameObject final : public Object {
     }
   }
   void Attach(Component* component, bool isBehaviourWithHooks);
+  // As World::HooksOf tells an overridden update hook: a callback T does not declare names
+  // Component's own; one declared further down names that class's, or is out of reach when it
+  // is not public.
+  template <typename T>
+  static constexpr bool OverridesTriggerCallbacks() {
+    using Inherited = void (Component::*)(Collider&);
+    if constexpr (requires { &T::OnTriggerEnter; &T::OnTriggerStay; &T::OnTriggerExit; }) {
+      return !std::is_same_v<decltype(&T::OnTriggerEnter), Inherited> ||
+             !std::is_same_v<decltype(&T::OnTriggerStay), Inherited> ||
+             !std::is_same_v<decltype(&T::OnTriggerExit), Inherited>;
+    }
+    return true;
+  }
   void OnParentChanged(bool wasActiveInHierarchy);
   void RefreshActiveInHierarchy();
 
@@ -113,6 +129,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   bool woken_ = false;
   bool torn_ = false;  // OnDisable/OnDestroy have run; freed at the end of the frame
+  bool hearsTriggers_ = false;
   std::uint64_t order_ = 0;  // its place among the World's objects
   Scene* scene_ = nullptr;
   Transform transform_;
@@ -132,6 +149,7 @@ T* GameObject::AddComponent(Args&&... args) {
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T* component = owned.get();
   components_.push_back(std::move(owned));
+  if constexpr (OverridesTriggerCallbacks<T>()) hearsTriggers_ = true;
   Attach(component, false);
   World& world = World::Current();
   component->classIndex_ = component_class::Index<T>();

@@ -149,6 +149,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   Impl& m = *impl_;
   auto entry = std::make_unique<ColliderEntry>();
   entry->collider = &collider;
+  entry->transform = collider.GetTransform();
   entry->id = m.nextColliderId++;
   entry->index = m.colliders.size();
   collider.entry_ = entry.get();
@@ -160,6 +161,7 @@ namespace {
 
 // Takes the collider out of the Bullet world and out of its body's shape.
 void Detach(PhysicsWorld::Impl& m, ColliderEntry& entry) {
+  ++m.rayVersion;
   if (entry.object) {
     WakeTouching(m.world, *entry.object);
     m.world.removeCollisionObject(entry.object.get());
@@ -211,6 +213,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   Impl& m = *impl_;
   auto entry = std::make_unique<BodyEntry>();
   entry->rigidbody = &body;
+  entry->transform = body.GetTransform();
   entry->index = m.bodies.size();
   body.entry_ = entry.get();
   m.bodies.push_back(std::move(entry));
@@ -239,6 +242,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
   }
   body.entry_ = nullptr;
   SwapRemove(m.bodies, entry->index);
+  ++m.rayVersion;
   m.structureDirty = true;
   m.resolveAll = true;
 }
@@ -264,7 +268,7 @@ void PhysicsWorld::FollowTransforms() {
   for (auto& owned : m.colliders) {
     ColliderEntry& entry = *owned;
     if (entry.dirty) continue;
-    const Transform* t = entry.collider->GetTransform();
+    const Transform* t = entry.transform;
     if (t->ChangeStamp() == entry.stamp) continue;
     entry.stamp = t->ChangeStamp();
     // Moved under another body, or rescaled: built afresh.
@@ -274,6 +278,7 @@ void PhysicsWorld::FollowTransforms() {
       continue;
     }
     if (entry.object) {
+      ++m.rayVersion;
       WakeTouching(m.world, *entry.object);
       entry.object->setWorldTransform(ColliderPose(*entry.collider));
       m.world.updateSingleAabb(entry.object.get());  // rays cast before the next step see it too
@@ -286,6 +291,7 @@ void PhysicsWorld::FollowTransforms() {
       if (std::find(reshaped.begin(), reshaped.end(), &body) == reshaped.end()) reshaped.push_back(&body);
     }
   }
+  if (!reshaped.empty()) ++m.rayVersion;
   for (BodyEntry* body : reshaped) {
     body->compound->recalculateLocalAabb();
     body->body->activate(true);
@@ -294,9 +300,10 @@ void PhysicsWorld::FollowTransforms() {
   for (auto& owned : m.bodies) {
     BodyEntry& entry = *owned;
     if (entry.dirty || !entry.inWorld) continue;
-    const Transform* t = entry.rigidbody->GetTransform();
+    const Transform* t = entry.transform;
     if (t->ChangeStamp() == entry.stamp) continue;
     entry.stamp = t->ChangeStamp();
+    ++m.rayVersion;
     const btTransform pose = BodyPose(*entry.rigidbody);
     entry.body->setWorldTransform(pose);
     m.world.updateSingleAabb(entry.body.get());
@@ -311,6 +318,7 @@ void PhysicsWorld::FollowTransforms() {
 
 void PhysicsWorld::Rebuild() {
   Impl& m = *impl_;
+  ++m.rayVersion;
   if (m.resolveAll) {
     m.resolveAll = false;
     for (auto& entry : m.colliders) {
@@ -392,7 +400,7 @@ void PhysicsWorld::RebuildBody(BodyEntry& entry) {
     }
     shape = entry.compound.get();
   }
-  for (ColliderEntry* member : entry.members) member->stamp = member->collider->GetTransform()->ChangeStamp();
+  for (ColliderEntry* member : entry.members) member->stamp = member->transform->ChangeStamp();
 
   if (!entry.body) {
     entry.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, shape));
@@ -464,6 +472,7 @@ void PhysicsWorld::BodySettingsChanged(Rigidbody& rigidbody) {
   const btVector3 velocity = body.getLinearVelocity();
   const btVector3 angularVelocity = body.getAngularVelocity();
   // Out and in again: the pair filter reads the kind of body only when pairs are made.
+  ++m.rayVersion;
   m.world.removeRigidBody(&body);
   Configure(*entry);
   if (wasMoving && !rigidbody.IsKinematic()) {
@@ -483,13 +492,15 @@ void PhysicsWorld::FixedStep() {
   if (dt <= 0) return;
   SyncTransforms();
   m.world.stepSimulation(static_cast<btScalar>(dt), 0);
+  ++m.rayVersion;
   WriteBack();
-  m.triggers.Collect(m.dispatcher);
+  m.triggers.Collect(m.dispatcher.TriggerManifolds());
   m.triggers.Deliver();
 }
 
 void PhysicsWorld::StepSimulationOnly(double seconds) {
   impl_->world.stepSimulation(static_cast<btScalar>(seconds), 0);
+  ++impl_->rayVersion;
 }
 
 void PhysicsWorld::WriteBack() {
@@ -500,11 +511,11 @@ void PhysicsWorld::WriteBack() {
     const bool awake = entry.body->isActive();
     if (!awake && !entry.awake) continue;
     entry.awake = awake;
-    Transform* t = entry.rigidbody->GetTransform();
+    Transform* t = entry.transform;
     const btTransform& pose = entry.body->getWorldTransform();
     t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
     entry.stamp = t->ChangeStamp();
-    for (ColliderEntry* member : entry.members) member->stamp = member->collider->GetTransform()->ChangeStamp();
+    for (ColliderEntry* member : entry.members) member->stamp = member->transform->ChangeStamp();
   }
 }
 

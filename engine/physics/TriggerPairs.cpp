@@ -18,19 +18,23 @@ bool Involves(std::uint64_t key, std::uint32_t id) {
 
 }  // namespace
 
-void TriggerPairs::Collect(btDispatcher& dispatcher) {
+void TriggerPairs::Collect(const std::vector<btPersistentManifold*>& manifolds) {
   current_.clear();
-  const int manifolds = dispatcher.getNumManifolds();
-  for (int i = 0; i < manifolds; ++i) {
-    const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+  for (const btPersistentManifold* manifold : manifolds) {
     const btCollisionObject* objectA = manifold->getBody0();
     const btCollisionObject* objectB = manifold->getBody1();
-    if (((objectA->getUserIndex() | objectB->getUserIndex()) & kTriggerObject) == 0) continue;
+    // The points of one manifold mostly touch the same two shapes: each is looked up once.
+    bool looked = false;
+    int index0 = 0, index1 = 0;
     for (int c = 0; c < manifold->getNumContacts(); ++c) {
       const btManifoldPoint& point = manifold->getContactPoint(c);
       if (point.getDistance() >= 0) continue;
-      const ColliderEntry* a = EntryOf(objectA, point.m_index0);
-      const ColliderEntry* b = EntryOf(objectB, point.m_index1);
+      if (looked && point.m_index0 == index0 && point.m_index1 == index1) continue;
+      looked = true;
+      index0 = point.m_index0;
+      index1 = point.m_index1;
+      const ColliderEntry* a = EntryOf(objectA, index0);
+      const ColliderEntry* b = EntryOf(objectB, index1);
       if (!a || !b || a == b || a->collider->IsDestroyed() || b->collider->IsDestroyed()) continue;
       if (a->id > b->id) std::swap(a, b);
       current_.push_back({(std::uint64_t{a->id} << 32) | b->id, a->collider, b->collider});
@@ -132,7 +136,7 @@ void TriggerPairs::Notify(Kind kind, Collider& self, Collider& other, bool stopp
     objects[1] = body->GetGameObject();
   }
   for (GameObject* object : objects) {
-    if (!object) continue;
+    if (!object || !object->HearsTriggers()) continue;
     const auto& components = object->Components();
     for (std::size_t i = 0; i < components.size(); ++i) {
       if (stoppable && inFlight_.ended) return;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-class btDispatcher;
+class btPersistentManifold;
 
 namespace engine {
 class Collider;
@@ -17,8 +17,9 @@ struct ColliderEntry;
 
 class TriggerPairs {
  public:
-  // Reads this step's overlaps from Bullet's contact manifolds and queues the events.
-  void Collect(btDispatcher& dispatcher);
+  // Reads this step's overlaps from the contact manifolds that involve a trigger and queues
+  // the events.
+  void Collect(const std::vector<btPersistentManifold*>& manifolds);
   void Deliver();
   // The collider leaves the world: its overlaps end now, and both sides hear of it at once
   // (a destroyed collider is about to be freed, so this cannot wait for the next step).

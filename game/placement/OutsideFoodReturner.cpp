@@ -15,8 +15,19 @@
 
 namespace game {
 
+namespace {
+
+// What Transform::InverseTransformPoint does, with the inverse already at hand.
+engine::Vector3 ToSpace(const engine::Matrix4& fromWorld, engine::Vector3 point) {
+  return engine::Vector3(fromWorld * engine::Vector4(point, 1.0f));
+}
+
+}  // namespace
+
 LunchBox* OutsideFoodReturner::Box() const {
-  LunchBox* box = GetComponent<LunchBox>();
+  // Asked every step: the box is looked for again only once the one found has gone.
+  if (!ownBox_ || ownBox_->IsDestroyed()) ownBox_ = GetComponent<LunchBox>();
+  LunchBox* box = ownBox_.Get();
   return box != nullptr && box->State() == LunchBoxState::Opened ? box : nullptr;
 }
 
@@ -33,12 +44,24 @@ const engine::Transform& OutsideFoodReturner::FloorOf(const FoodItem& food) cons
 }
 
 bool OutsideFoodReturner::IsInside(const FoodItem& food) const {
+  return IsInside(food, FloorOf(food).WorldToLocalMatrix());
+}
+
+bool OutsideFoodReturner::IsInside(const FoodItem& food, const engine::Matrix4& floorFromWorld) const {
   const engine::Collider* bounds = food.GetComponent<engine::Collider>();
   const engine::Vector3 middle = bounds ? food.GetTransform()->TransformPoint(bounds->GetCenter())
                                         : food.GetTransform()->GetPosition();
-  const engine::Vector3 p = FloorOf(food).InverseTransformPoint(middle);
+  const engine::Vector3 p = ToSpace(floorFromWorld, middle);
   return std::abs(p.x) <= innerSize.x * 0.5f && std::abs(p.z) <= innerSize.y * 0.5f && p.y >= 0.0f &&
          p.y <= wallHeight;
+}
+
+engine::Matrix4 OutsideFoodReturner::FloorFromWorld(const engine::Transform& floor) {
+  for (const auto& [known, fromWorld] : floorsThisStep_) {
+    if (known == &floor) return fromWorld;
+  }
+  floorsThisStep_.emplace_back(&floor, floor.WorldToLocalMatrix());
+  return floorsThisStep_.back().second;
 }
 
 bool OutsideFoodReturner::Hanging(const FoodItem& food) {
@@ -84,10 +107,12 @@ void OutsideFoodReturner::FixedUpdate() {
       std::any_of(watched_.begin(), watched_.end(), [](const Watch& w) { return w.food && Hanging(*w.food); });
   const float step = engine::Time::FixedDeltaTime();
   std::vector<FoodItem*> outside;
+  floorsThisStep_.clear();
   for (Watch& watch : watched_) {
     if (!Falls(watch)) continue;
     FoodItem* food = watch.food.Get();
-    if (FloorOf(*food).InverseTransformPoint(food->GetTransform()->GetPosition()).y < -kFallenBelow) {
+    const engine::Matrix4 floorFromWorld = FloorFromWorld(FloorOf(*food));
+    if (ToSpace(floorFromWorld, food->GetTransform()->GetPosition()).y < -kFallenBelow) {
       outside.push_back(food);
       continue;
     }
@@ -104,7 +129,7 @@ void OutsideFoodReturner::FixedUpdate() {
       watch.moving += step;
     }
     // Judged each time it comes to rest: a food knocked out later goes back too.
-    if (!wasJudged && Judged(watch) && !IsInside(*food)) outside.push_back(food);
+    if (!wasJudged && Judged(watch) && !IsInside(*food, floorFromWorld)) outside.push_back(food);
   }
   for (FoodItem* food : outside) Return(*food);
 }

@@ -6,6 +6,7 @@
 // setting waits for the foods still falling or rolling before it says the tray is used up.
 #include "engine/core/Engine.h"
 
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -51,6 +52,9 @@ class OutsideFoodReturner : public engine::Behaviour {
     float moving = 0.0f;  // seconds since it last was
   };
   const engine::Transform& FloorOf(const FoodItem& food) const;
+  bool IsInside(const FoodItem& food, const engine::Matrix4& floorFromWorld) const;
+  // World to floor space for the floor, worked out once per step however many foods lie on it.
+  engine::Matrix4 FloorFromWorld(const engine::Transform& floor);
   static bool Hanging(const FoodItem& food);
   static bool Falls(const Watch& watch);
   static bool Judged(const Watch& watch);
@@ -58,7 +62,9 @@ class OutsideFoodReturner : public engine::Behaviour {
   void Track(const LunchBox& box);
   void Return(FoodItem& food);
 
+  mutable engine::Ref<LunchBox> ownBox_;  // on this object, opened or not
   std::vector<Watch> watched_;
+  std::vector<std::pair<const engine::Transform*, engine::Matrix4>> floorsThisStep_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,17 @@ TEST_F(RaycastScene, LayerChangesAndDisabledOrDestroyedCollidersTakeEffectAtOnce
   EXPECT_FALSE(Physics::Raycast(ray_, hit, 100, defaultOnly, false)) << "destroyed reads as gone at once";
   world().Step();
   EXPECT_FALSE(Physics::Raycast(ray_, hit, 100, defaultOnly, false));
+}
+
+TEST_F(RaycastScene, TheSameRayFindsAColliderMovedOntoTheLayersItIsCastFor) {
+  const int food = LayerMask::GetMask({"FoodItem"});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(ray_, hit, 100, food, false));
+  EXPECT_EQ(hit.collider->GetName(), "far");
+  world().FindGameObject("near")->SetLayer(LayerMask::NameToLayer("FoodItem"));
+  ASSERT_TRUE(Physics::Raycast(ray_, hit, 100, food, false));
+  EXPECT_EQ(hit.collider->GetName(), "near");
+  EXPECT_EQ(Physics::RaycastAll(ray_, 100, food, false).size(), 2u);
 }
 
 TEST_F(PhysicsTest, MovedStaticColliderIsHitAtItsNewPlace) {
@@ -197,6 +209,63 @@ TEST_F(PhysicsTest, RaysThatCannotHitAnythingMissQuietly) {
   EXPECT_FALSE(Physics::Raycast(Ray({0, 0, -5}, {0, 0, 1}), hit, -1.0f));
   EXPECT_FALSE(Physics::Raycast(Ray({0, 0, -5}, {0, 0, 1}), hit, std::nanf("")));
   EXPECT_FALSE(Physics::Raycast(Ray({0, 0, -5}, {0, 0, -1}), hit)) << "pointing away";
+}
+
+// The same ray cast twice: in between, something changes what lies along it. Each case says
+// what the ray meets before and after; the second answer must see the change.
+TEST_F(PhysicsTest, TheSameRayCastAgainSeesWhatChangedInBetween) {
+  struct Case {
+    const char* what;
+    std::function<void()> build, change;
+    const char* before;
+    const char* after;  // "" for no hit
+  };
+  auto find = [this](const char* name) { return world().FindGameObject(name); };
+  const Case cases[] = {
+      {"a body flies out of the ray in a few steps",
+       [&] { Box("ball", {0, 0, 0}, {1, 1, 1})->AddComponent<Rigidbody>()->SetVelocity({10, 0, 0}); },
+       [&] { world().StepSeconds(0.5); }, "ball", ""},
+      {"a kinematic body is moved by its transform",
+       [&] { Box("tray", {0, 0, 0}, {1, 1, 1})->AddComponent<Rigidbody>()->SetKinematic(true); },
+       [&] { find("tray")->GetTransform()->SetPosition({3, 0, 0}); }, "tray", ""},
+      {"a shape of a body moves on its own",
+       [&] {
+         GameObject* box = Place("box", {0, 0, 0});
+         box->AddComponent<Rigidbody>()->SetKinematic(true);
+         Box("side", {3, 0, 0}, {1, 1, 1}, box->GetTransform());
+         Box("wall", {-3, 0, 0}, {1, 1, 1}, box->GetTransform());
+       },
+       [&] { find("side")->GetTransform()->SetLocalPosition({0, 0, 0}); }, "", "side"},
+      {"a collider becomes a trigger", [&] { Box("lid", {0, 0, 0}, {1, 1, 1}); },
+       [&] { find("lid")->GetComponent<BoxCollider>()->SetTrigger(true); }, "lid", ""},
+      {"a collider grows into the ray", [&] { Sphere("ball", {0, 0, 2}, 0.25f); },
+       [&] { find("ball")->GetComponent<SphereCollider>()->SetRadius(2.5f); }, "", "ball"},
+      {"a collider is enabled again",
+       [&] { Box("lid", {0, 0, 0}, {1, 1, 1})->GetComponent<BoxCollider>()->SetEnabled(false); },
+       [&] { find("lid")->GetComponent<BoxCollider>()->SetEnabled(true); }, "", "lid"},
+      {"a body's object is destroyed",
+       [&] { Box("ball", {0, 0, 0}, {1, 1, 1})->AddComponent<Rigidbody>()->SetUseGravity(false); },
+       [&] { Destroy(find("ball")); }, "ball", ""},
+  };
+  const Ray down({0, 5, 0}, {0, -1, 0});
+  auto seen = [&] {
+    RaycastHit hit;
+    const bool any = Physics::Raycast(down, hit, 100, Physics::AllLayers, false);
+    const std::vector<RaycastHit> all = Physics::RaycastAll(down, 100, Physics::AllLayers, false);
+    EXPECT_EQ(any, !all.empty());
+    if (any && !all.empty()) EXPECT_EQ(all.front().collider, hit.collider);
+    return any ? hit.collider->GetName() : std::string();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    c.build();
+    world().Step();
+    EXPECT_EQ(seen(), c.before);
+    c.change();
+    EXPECT_EQ(seen(), c.after);
+  }
 }
 
 }  // namespace

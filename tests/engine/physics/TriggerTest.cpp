@@ -43,6 +43,15 @@ class Swallower : public Behaviour {
   }
 };
 
+// Counts stays through an override kept out of public view.
+class HiddenStayCounter : public Behaviour {
+ public:
+  int stays = 0;
+
+ protected:
+  void OnTriggerStay(Collider&) override { ++stays; }
+};
+
 class Triggers : public PhysicsTest {
  protected:
   void SetUp() override {
@@ -178,6 +187,17 @@ TEST_F(Triggers, TriggersMeetTriggersAndBodiesReportToTheirRootObject) {
   EXPECT_EQ(count("ball:exit zone"), 2);
   EXPECT_GT(count("ball:stay zone"), 2);
   EXPECT_LT(ball->GetTransform()->GetPosition().y, -2.0f) << "fell through the zone";
+}
+
+TEST_F(Triggers, ListenersAddedDuringAnOverlapHearItFromTheNextStep) {
+  GameObject* plain = Sphere("plain", {0.5f, 0, 0}, 0.25f);
+  EXPECT_THAT(StepEvents(), ElementsAre("zone:enter plain"));
+  auto* hidden = plain->AddComponent<HiddenStayCounter>();
+  EXPECT_THAT(StepEvents(), ElementsAre("zone:stay plain"));
+  EXPECT_EQ(hidden->stays, 1);
+  plain->AddComponent<TriggerLog>();
+  EXPECT_THAT(StepEvents(), ElementsAre("zone:stay plain", "plain:stay zone"));
+  EXPECT_EQ(hidden->stays, 2);
 }
 
 }  // namespace
