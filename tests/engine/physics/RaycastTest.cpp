@@ -253,7 +253,9 @@ TEST_F(PhysicsTest, TheSameRayCastAgainSeesWhatChangedInBetween) {
     const bool any = Physics::Raycast(down, hit, 100, Physics::AllLayers, false);
     const std::vector<RaycastHit> all = Physics::RaycastAll(down, 100, Physics::AllLayers, false);
     EXPECT_EQ(any, !all.empty());
-    if (any && !all.empty()) EXPECT_EQ(all.front().collider, hit.collider);
+    if (any && !all.empty()) {
+      EXPECT_EQ(all.front().collider, hit.collider);
+    }
     return any ? hit.collider->GetName() : std::string();
   };
   for (const Case& c : cases) {
