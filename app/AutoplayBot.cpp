@@ -19,24 +19,13 @@
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 #include <limits>
 #include <optional>
-#include <string_view>
 
 namespace app {
 namespace {
-
-bool NameHasAny(const engine::GameObject& object, std::initializer_list<std::string_view> words) {
-  std::string name = object.GetName();
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (std::string_view word : words)
-    if (name.find(word) != std::string::npos) return true;
-  return false;
-}
 
 bool GameHalted() {
   const game::GameManager* manager = game::GameManager::InstanceIfAny();
