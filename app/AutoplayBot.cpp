@@ -19,24 +19,13 @@
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 #include <limits>
 #include <optional>
-#include <string_view>
 
 namespace app {
 namespace {
-
-bool NameHasAny(const engine::GameObject& object, std::initializer_list<std::string_view> words) {
-  std::string name = object.GetName();
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (std::string_view word : words)
-    if (name.find(word) != std::string::npos) return true;
-  return false;
-}
 
 bool GameHalted() {
   const game::GameManager* manager = game::GameManager::InstanceIfAny();
@@ -48,12 +37,10 @@ bool GameHalted() {
 // not, such as a rewarded offer whose video cannot start while another ad shows.
 bool AdOnScreen() { return channel::DesktopChannel::Get().CurrentAd().has_value(); }
 
-// Where the finger lifts to pick the set: its collider's centre, or the set itself.
-engine::Vector3 SetCentre(const game::FoodItemSet& set) {
+// Where the finger lifts to pick the set: the centre of its collider (`slot`), or the set itself.
+engine::Vector3 SetCentre(const game::FoodItemSet& set, const engine::Collider* slot) {
   const engine::Transform* transform = set.GetTransform();
-  if (const engine::Collider* collider = set.GetGameObject()->GetComponent<engine::Collider>())
-    return transform->TransformPoint(collider->GetCenter());
-  return transform->GetPosition();
+  return slot ? transform->TransformPoint(slot->GetCenter()) : transform->GetPosition();
 }
 
 const engine::Camera* TrayCamera(const game::FoodItemSet& set) {
@@ -255,7 +242,9 @@ void AutoplayBot::ScrollTowards(game::FoodItemSet& set) {
   }
   const engine::Rect pixels = camera->PixelRect();
   const float middle = pixels.x + pixels.width * 0.5f;
-  const engine::Vector3 before = camera->WorldToScreenPoint(SetCentre(set));
+  // Found once: the drag looks where the set shows on every frame of it.
+  const engine::Ref<engine::Collider> slot(set.GetGameObject()->GetComponent<engine::Collider>());
+  const engine::Vector3 before = camera->WorldToScreenPoint(SetCentre(set, slot.Get()));
   // The finger goes down on the strip's row and slides slowly, since the tray follows the finger
   // several times faster than it moves; it lifts once the set has come into the middle half.
   const engine::Vector3 row = camera->WorldToScreenPoint(strip->GetTransform()->GetPosition());
@@ -266,13 +255,13 @@ void AutoplayBot::ScrollTowards(game::FoodItemSet& set) {
   for (float travelled = 0.0f; travelled <= 2.0f * reach; travelled += kScrollPixelsPerFrame)
     path.push_back({middle - direction * reach + direction * travelled, y});
   engine::Ref<game::FoodItemSet> watched(&set);
-  hands_.Stroke(path, 1, [&watched, camera, middle, &pixels] {
+  hands_.Stroke(path, 1, [&watched, &slot, camera, middle, &pixels] {
     if (!watched) return true;
-    const float x = camera->WorldToScreenPoint(SetCentre(*watched)).x;
+    const float x = camera->WorldToScreenPoint(SetCentre(*watched, slot.Get())).x;
     return std::abs(x - middle) < pixels.width * 0.25f;
   });
   if (!watched) return;
-  const engine::Vector3 after = camera->WorldToScreenPoint(SetCentre(set));
+  const engine::Vector3 after = camera->WorldToScreenPoint(SetCentre(set, slot.Get()));
   if (std::abs(middle - after.x) >= std::abs(middle - before.x) - 1.0f) {
     // The tray did not come closer: the drag goes the other way round, or the strip is at its end.
     scrollSign_ = -scrollSign_;
@@ -297,7 +286,7 @@ bool AutoplayBot::PlaceFoods(game::LunchBox& box, game::FoodItemSet& set) {
   const int remaining = set.NumberOfFoodItems() - set.ItemIndex();
   const FoodStrokePlanner planner(box);
   std::optional<std::vector<int>> planned;
-  if (!freePlacement) planned = PlannedSpots(box, set, planner.SeeSpots());
+  if (!freePlacement) planned = PlannedSpots(box, set, SeeSpots(box).seen);
   const std::vector<PlannedTouch> touches =
       planner.Plan(data, freePlacement, footprint, remaining, planned ? &*planned : nullptr);
   const int before = set.ItemIndex();

@@ -8,6 +8,7 @@
 #include "app/AutoplayPackingPlan.h"
 #include "app/AutoplayRecorder.h"
 #include "app/AutoplaySpecialLevel.h"
+#include "app/SeenThisFrame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectsOfType.h"
 
@@ -29,6 +30,7 @@ class LunchBox;
 class LunchBoxStackLayer;
 class LunchBoxStacked;
 class MiniLevel;
+class Placement;
 class Unlockable;
 }  // namespace game
 
@@ -85,6 +87,12 @@ class AutoplayBot {
   game::LunchBoxStackLayer* NextTray(game::LunchBox& box);
   // The sets of the level in play, shown or not.
   std::vector<game::FoodItemSet*> CurrentTraySets();
+  // The box's grid spots and how the bot sees each of them on this frame.
+  struct SpotsSeen {
+    std::vector<game::Placement*> spots;
+    std::vector<SeenSpot> seen;
+  };
+  const SpotsSeen& SeeSpots(const game::LunchBox& box);
   game::FoodItemSet* SetForTray(game::LunchBox& box, const game::LunchBoxStackLayer& tray);
   bool HasRoomOnTray(game::LunchBox& box, const game::FoodItemSet& set, const game::LunchBoxStackLayer& tray);
   void Fail(const std::string& reason);
@@ -119,6 +127,8 @@ class AutoplayBot {
   engine::ObjectsOfType<game::KitchenEnvironment> kitchens_;
   engine::ObjectsOfType<game::KitchenUpgradeCard> kitchenCards_;
   engine::ObjectsOfType<engine::Button> buttons_;
+  SeenThisFrame<SpotsSeen> spotsSeen_;
+  SeenThisFrame<std::vector<game::FoodItemSet*>> traySetsSeen_;
 };
 
 }  // namespace app

@@ -116,9 +116,9 @@ bool AutoplayBot::HasRoomOnTray(game::LunchBox& box, const game::FoodItemSet& se
   if (FreelyPlaced(set)) return true;
   const game::FoodItem* food = set.MyFoodItem();
   if (!food) return false;
-  const FoodStrokePlanner planner(box);
-  const std::vector<SeenSpot> spots = planner.SeeSpots();
-  const std::vector<game::Placement*> placements = planner.Spots();
+  const SpotsSeen& look = SeeSpots(box);
+  const std::vector<SeenSpot>& spots = look.seen;
+  const std::vector<game::Placement*>& placements = look.spots;
   if (const std::optional<std::vector<int>> planned = PlannedSpots(box, set, spots)) {
     return std::any_of(planned->begin(), planned->end(), [&](int i) { return OnTray(*placements[i], tray); });
   }
@@ -135,9 +135,19 @@ bool AutoplayBot::HasRoomOnTray(game::LunchBox& box, const game::FoodItemSet& se
 std::vector<game::FoodItemSet*> AutoplayBot::CurrentTraySets() {
   game::LevelManager* manager = levelManagers_.First();
   const game::MiniLevel* level = manager ? manager->CurrentMiniLevel() : nullptr;
-  // The tray of a stacked box is hidden while its trays are in the stack; its sets still count.
-  if (level && level->ItemSetting) return level->ItemSetting->GetComponentsInChildren<game::FoodItemSet>(true);
-  return traySets_.Active();
+  // A copy: a caller may look again (and so see afresh on a new frame) while it goes through them.
+  return traySetsSeen_.Get(level, [&] {
+    // The tray of a stacked box is hidden while its trays are in the stack; its sets still count.
+    if (level && level->ItemSetting) return level->ItemSetting->GetComponentsInChildren<game::FoodItemSet>(true);
+    return traySets_.Active();
+  });
+}
+
+const AutoplayBot::SpotsSeen& AutoplayBot::SeeSpots(const game::LunchBox& box) {
+  return spotsSeen_.Get(&box, [&box] {
+    const FoodStrokePlanner planner(box);
+    return SpotsSeen{planner.Spots(), planner.SeeSpots()};
+  });
 }
 
 game::LunchBoxStackLayer* AutoplayBot::NextTray(game::LunchBox& box) {

@@ -1,27 +1,16 @@
 #include "app/AutoplayDecorator.h"
 
 #include "app/AutoplayRecorder.h"
+#include "app/BotSight.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
 #include "game/customization/ChooseButton.h"
 #include "game/customization/LunchBoxCustomization.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
 namespace app {
-
-namespace {
-
-bool NameHas(const engine::GameObject& object, std::string_view word) {
-  std::string name = object.GetName();
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  return name.find(word) != std::string::npos;
-}
-
-}  // namespace
 
 bool AutoplayDecorator::Tap(const engine::Button* button) {
   if (!hands_.TapButton(button)) return false;
@@ -42,7 +31,7 @@ bool AutoplayDecorator::TapTile(const engine::GameObject& panel, int type, int t
 
 bool AutoplayDecorator::TapNamed(const engine::GameObject& panel, std::string_view word) {
   for (const engine::Button* button : panel.GetComponentsInChildren<engine::Button>()) {
-    if (NameHas(*button->GetGameObject(), word) && Tap(button)) return true;
+    if (NameHasAny(*button->GetGameObject(), {word}) && Tap(button)) return true;
   }
   return false;
 }

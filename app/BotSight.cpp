@@ -7,7 +7,9 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace app {
@@ -61,6 +63,14 @@ bool IsOpenScreenPoint(engine::Vector2 point) {
 
 bool IsWithin(const engine::GameObject& object, const engine::GameObject& ancestor) {
   return &object == &ancestor || object.GetTransform()->IsChildOf(ancestor.GetTransform());
+}
+
+bool NameHasAny(const engine::GameObject& object, std::initializer_list<std::string_view> words) {
+  // Lowered into one buffer kept between calls: the bot reads many names a turn.
+  thread_local std::string name;
+  name.assign(object.GetName());
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return std::any_of(words.begin(), words.end(), [](std::string_view word) { return name.find(word) != std::string::npos; });
 }
 
 }  // namespace app

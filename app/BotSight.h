@@ -4,7 +4,9 @@
 // landing on a UI element.
 #include "engine/core/Engine.h"
 
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 class Camera;
@@ -25,5 +27,8 @@ engine::Collider* CastThrough(const engine::Camera& camera, engine::Vector2 scre
 bool IsOpenScreenPoint(engine::Vector2 point);
 // Whether the object is `ancestor` or lies below it.
 bool IsWithin(const engine::GameObject& object, const engine::GameObject& ancestor);
+// Whether the object's name holds any of the words (given in lower case), whatever the case of
+// its letters: the bot tells buttons apart by what their names say they do.
+bool NameHasAny(const engine::GameObject& object, std::initializer_list<std::string_view> words);
 
 }  // namespace app
