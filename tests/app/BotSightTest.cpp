@@ -23,7 +23,9 @@ TEST_F(BotSight, AButtonIsToldByAWordOfItsNameInAnyCase) {
     std::initializer_list<std::string_view> words;
     bool has;
   };
-  const std::vector<Case> cases = {
+  // A plain array, not a vector: each case's word list lives exactly as long as its case only when the
+  // cases are built in place (a vector copies them and the lists' words die with the originals).
+  const Case cases[] = {
       {"PlayButton", {"play"}, true},
       {"BTN_CLOSE", {"back", "close"}, true},
       {"GoBack", {"back", "close"}, true},
