@@ -21,6 +21,9 @@ class Component : public Object {
  public:
   GameObject* GetGameObject() const { return gameObject_; }
   Transform* GetTransform() const;
+  // The same answer as Object's, read from the component itself rather than its shared life
+  // record: the trigger scan and the hook walks ask it of hundreds of components a step.
+  bool IsDestroyed() const { return markedDestroyed_; }
 
   // Shortcuts to the game object's lookups.
   template <typename T> T* GetComponent() const;
@@ -65,7 +68,8 @@ class Component : public Object {
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyCalled_ = false;
-  // IsDestroyed beside the flags the frame's hook walks read, so they touch one object, not two.
+  // Set together with the life record's flag (a component is marked only through the World), so
+  // IsDestroyed can answer from here.
   bool markedDestroyed_ = false;
   // Destroyed on its own (not with its object): lookups stop finding it at once.
   bool removed_ = false;

@@ -16,6 +16,11 @@ bool Involves(std::uint64_t key, std::uint32_t id) {
   return (key >> 32) == id || (key & kIdMask) == id;
 }
 
+// Whether the contacts on this object can touch different colliders (the shapes of a compound).
+bool HasChildShapes(const btCollisionObject* object) {
+  return (object->getUserIndex() & kBodyObject) && static_cast<const BodyEntry*>(object->getUserPointer())->compound;
+}
+
 }  // namespace
 
 void TriggerPairs::Collect(const std::vector<btPersistentManifold*>& manifolds) {
@@ -23,7 +28,9 @@ void TriggerPairs::Collect(const std::vector<btPersistentManifold*>& manifolds) 
   for (const btPersistentManifold* manifold : manifolds) {
     const btCollisionObject* objectA = manifold->getBody0();
     const btCollisionObject* objectB = manifold->getBody1();
-    // The points of one manifold mostly touch the same two shapes: each is looked up once.
+    // The points of one manifold mostly touch the same two shapes: each is looked up once, and
+    // between two single shapes the first point that overlaps is the only one read.
+    const bool oneShapeEach = !HasChildShapes(objectA) && !HasChildShapes(objectB);
     bool looked = false;
     int index0 = 0, index1 = 0;
     for (int c = 0; c < manifold->getNumContacts(); ++c) {
@@ -38,6 +45,7 @@ void TriggerPairs::Collect(const std::vector<btPersistentManifold*>& manifolds) 
       if (!a || !b || a == b || a->collider->IsDestroyed() || b->collider->IsDestroyed()) continue;
       if (a->id > b->id) std::swap(a, b);
       current_.push_back({(std::uint64_t{a->id} << 32) | b->id, a->collider, b->collider});
+      if (oneShapeEach) break;
     }
   }
   std::sort(current_.begin(), current_.end(), ByKey<Pair, Pair>);
