@@ -8,6 +8,10 @@
 
 namespace engine {
 
+namespace {
+constexpr int kBusyTimeoutMs = 2000;
+}  // namespace
+
 std::unique_ptr<PrefsCheckpointer> PrefsCheckpointer::Start(const std::filesystem::path& file, std::string& error) {
   sqlite3* db = nullptr;
   // Only this thread uses the connection, so it needs no mutex of its own.
@@ -53,21 +57,26 @@ void PrefsCheckpointer::Run() {
   const sched_param normal{};
   pthread_setschedparam(pthread_self(), SCHED_BATCH, &normal);
 #endif
-  // A connection learns that the database keeps a write-ahead log only once it has read from it;
-  // until then a checkpoint through it does nothing.
-  if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    std::lock_guard failed(mutex_);
-    error_ = sqlite3_errmsg(db_);
-  }
+  // This thread may wait: the main connection can hold the log's index for a moment (opening it,
+  // or recovering it after a kill), and a read that met that at once would fail for nothing.
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  bool readOnce = false;
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return requested_ || stopping_; });
     if (stopping_) return;
     requested_ = false;
     lock.unlock();
+    // A connection learns that the database keeps a write-ahead log only once it has read from
+    // it; until then a checkpoint through it does nothing. Still busy: the next request tries again.
+    int code = SQLITE_OK;
+    if (!readOnce) {
+      code = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+      readOnce = code == SQLITE_OK;
+    }
     // Passive: copies what is committed without waiting for the main connection, which goes on
     // appending meanwhile. The log is synced before the copy and the database after it.
-    const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (readOnce) code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     lock.lock();
     if (code != SQLITE_OK && code != SQLITE_BUSY && error_.empty()) error_ = sqlite3_errmsg(db_);
   }
